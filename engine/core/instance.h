@@ -1,0 +1,135 @@
+// An instance: one live object of a kind. The engine owns the fields every instance has; a game
+// kind is a subclass that adds its own fields (declared through fields()) and overrides the
+// handlers it needs. Handlers run in the instance's own scope and reach the rest of the game
+// through world().
+#pragma once
+
+#include <array>
+
+#include "engine/core/fields.h"
+#include "engine/core/shape.h"
+#include "engine/core/types.h"
+
+namespace engine {
+
+class World;
+class Draw;
+class ValueMap;
+
+class Instance {
+public:
+    Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+    virtual ~Instance() = default;
+
+    // ---- position and motion: speed and direction are stored; hspeed and vspeed follow them
+    double x = 0;
+    double y = 0;
+    double xprevious = 0;
+    double yprevious = 0;
+    double depth = 0;
+
+    double speed() const { return speed_; }
+    double direction() const { return direction_; }
+    double hspeed() const { return hspeed_; }
+    double vspeed() const { return vspeed_; }
+    void setSpeed(double s);
+    void setDirection(double degrees);  // normalised to [0, 360)
+    void setHspeed(double h);
+    void setVspeed(double v);
+    void setMotion(double degrees, double s);
+
+    // ---- look
+    SpriteId sprite_index = kNoSprite;
+    double image_index = 0;
+    double image_speed = 1;
+    double image_angle = 0;
+    double image_xscale = 1;
+    double image_yscale = 1;
+    Colour image_blend = kWhite;
+    double image_alpha = 1;
+
+    // ---- alarms: a value above 0 counts down once per step; reaching 0 runs onAlarm.
+    static constexpr int kAlarms = 12;
+    void setAlarm(int index, int steps) { alarms_.at(static_cast<std::size_t>(index)) = steps > 0 ? steps : -1; }
+    int alarm(int index) const { return alarms_.at(static_cast<std::size_t>(index)); }
+
+    // ---- timeline play
+    void startTimeline(TimelineId timeline, int position = 0, bool loop = false);
+    void stopTimeline() { timelineRunning_ = false; }
+    TimelineId timelineIndex() const { return timeline_; }
+    int timelinePosition() const { return timelinePosition_; }
+    bool timelineRunning() const { return timelineRunning_; }
+    bool timelineLoop() const { return timelineLoop_; }
+    void setTimelinePosition(int p) { timelinePosition_ = p; }
+
+    // ---- identity and state
+    InstanceId id() const { return id_; }
+    KindId kind() const { return kind_; }
+    InstanceRef ref() const { return {id_}; }
+    bool active() const { return active_; }
+    bool alive() const { return alive_; }
+
+    // ---- sprite geometry (0 without a sprite)
+    double spriteWidth() const;
+    double spriteHeight() const;
+    // The collision shape at the current position, angle and scale.
+    Shape shape() const;
+    // The bounding box of the shape; without a sprite, the position itself.
+    Box bounds() const;
+    bool hasMask() const;
+
+    // ---- handlers
+    virtual void onCreate() {}
+    virtual void onDestroy() {}
+    virtual void onStep() {}
+    virtual void onAlarm(int /*index*/) {}
+    virtual void onKeyPress(KeyCode) {}
+    virtual void onKeyRelease(KeyCode) {}
+    virtual void onKeyHeld(KeyCode) {}
+    virtual void onPointerHeld(Point /*room*/) {}
+    virtual void onTap(Point /*room*/) {}
+    virtual void onPointerPressedOver() {}
+    virtual void onPointerReleasedOver() {}
+    virtual void onOutsideRoom() {}
+    virtual void onCollision(Instance& /*other*/) {}
+    virtual void onDraw(Draw& draw);  // default: draws itself
+    virtual void onDrawGui(Draw&) {}
+    virtual void onGameStart() {}
+    virtual void onRoomStart() {}
+    virtual void onRoomEnd() {}
+    virtual void onAsync(const ValueMap& /*answer*/) {}
+
+    // The fields the kind declares, for set-ups, scripts and reports.
+    virtual void fields(FieldList&) {}
+
+    // Draws the current sprite frame with the instance's position, scale, angle, blend and alpha.
+    void drawSelf(Draw& draw) const;
+
+    World& world() const { return *world_; }
+
+private:
+    friend class World;
+
+    World* world_ = nullptr;
+    InstanceId id_ = kNoInstance;
+    KindId kind_ = -1;
+    bool active_ = true;
+    bool alive_ = true;
+    bool runWide_ = false;
+
+    double speed_ = 0;
+    double direction_ = 0;
+    double hspeed_ = 0;
+    double vspeed_ = 0;
+
+    std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    TimelineId timeline_ = -1;
+    int timelinePosition_ = 0;
+    bool timelineRunning_ = false;
+    bool timelineLoop_ = false;
+};
+
+}  // namespace engine

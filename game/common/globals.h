@@ -1,0 +1,19 @@
+// The game's global variables, reached by slot.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace game {
+
+enum class Global { life, points, roundpoints, playerLevel, playerLvl, reward, score2, count };
+
+// Names and start values, in slot order.
+std::vector<std::pair<std::string, double>> globalDefinitions();
+
+inline double& global(engine::World& world, Global g) { return world.globals().at(static_cast<int>(g)); }
+
+}  // namespace game

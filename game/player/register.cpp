@@ -1,0 +1,7 @@
+#include "game/common/subsystems.h"
+
+namespace game {
+
+void registerPlayer(Behaviours& /*b*/) {}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/starlane.h"
+
+#include "engine/core/manifest.h"
+#include "engine/core/room_file.h"
+#include "game/common/catalogue.h"
+#include "game/common/globals.h"
+#include "game/common/subsystems.h"
+
+#ifndef STARLANE_SOURCE_DIR
+#define STARLANE_SOURCE_DIR "."
+#endif
+
+namespace game {
+
+Paths defaultPaths() {
+    const std::filesystem::path root = STARLANE_SOURCE_DIR;
+    return {root / "assets", root / "game"};
+}
+
+engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) {
+    engine::GameDefinition def;
+    def.assets = engine::loadManifest(paths.assets / "manifest.txt", checkAssetFiles);
+
+    Behaviours behaviours;
+    registerState(behaviours);
+    registerPlayer(behaviours);
+    registerEnemies(behaviours);
+    registerWaves(behaviours);
+    registerBosses(behaviours);
+    registerScreens(behaviours);
+    registerAds(behaviours);
+
+    std::vector<std::filesystem::path> catalogue;
+    for (const char* sub : {"state", "player", "enemies", "waves", "bosses", "screens", "ads"})
+        catalogue.push_back(paths.game / sub / "kinds.txt");
+    def.kinds = loadCatalogue(catalogue, def.assets, behaviours);
+
+    addEnemyTimelines(def.timelines, paths.game);
+    addBossTimelines(def.timelines, paths.game);
+    addStateTimelines(def.timelines, paths.game);
+
+    def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
+    def.globals = globalDefinitions();
+    return def;
+}
+
+}  // namespace game
