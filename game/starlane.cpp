@@ -19,7 +19,7 @@ Paths defaultPaths() {
 
 engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) {
     engine::GameDefinition def;
-    def.assets = engine::loadManifest(paths.assets / "manifest.txt", checkAssetFiles);
+    def.assets = engine::loadManifest(paths.assets / "manifest", paths.assets, checkAssetFiles);
 
     Behaviours behaviours;
     registerState(behaviours);

@@ -8,7 +8,7 @@
 namespace game {
 
 struct Paths {
-    std::filesystem::path assets;  // folder holding manifest.txt
+    std::filesystem::path assets;  // folder holding manifest/ and the picture, font and sound files
     std::filesystem::path game;    // folder holding the subsystems' kinds.txt and rooms/
 };
 

@@ -44,6 +44,11 @@ public:
     // Declares that kind `self` handles collisions with kind `other` (by name; throws if unknown).
     void collide(std::string_view self, std::string_view other);
 
+    // Makes `number` stand for `kind` too (creation and lookup by number); the kind keeps its own.
+    void alias(KindId number, KindId kind);
+    // The kind a number stands for: itself, or the kind it is an alias of; -1 when unknown.
+    KindId resolve(KindId number) const;
+
     bool has(KindId id) const;
     const KindInfo& info(KindId id) const;
     KindInfo& info(KindId id);
@@ -57,6 +62,7 @@ public:
 
 private:
     std::unordered_map<KindId, KindInfo> kinds_;
+    std::unordered_map<KindId, KindId> aliases_;
     std::unordered_map<std::string, KindId> byName_;
     std::vector<KindId> order_;
     KindId nextFree_ = kFirstFreeNumber;
