@@ -1,0 +1,37 @@
+// Presents a frame's draw commands on the window's canvas: sprites with their frame, origin,
+// scale, turn, blend colour and alpha; texts; lines; filled rectangles. The world hands over the
+// commands of every frame it runs; only the last one before a display refresh is drawn.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/draw.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/sprite_textures.h"
+
+namespace engine::sdl {
+
+class CanvasRenderer final : public Renderer {
+public:
+    CanvasRenderer(SDL_Renderer* renderer, const Assets& assets, const SpriteTextures& textures, Fonts& fonts)
+        : renderer_(renderer), assets_(assets), textures_(textures), fonts_(fonts) {}
+
+    void present(const std::vector<DrawCommand>& commands) override { commands_ = commands; }
+
+    // Draws the last presented frame onto the current render target (the canvas).
+    void draw();
+
+private:
+    void sprite(const DrawCommand& c);
+    void line(const DrawCommand& c);
+    void rect(const DrawCommand& c);
+
+    SDL_Renderer* renderer_;
+    const Assets& assets_;
+    const SpriteTextures& textures_;
+    Fonts& fonts_;
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace engine::sdl

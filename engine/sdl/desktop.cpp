@@ -1,0 +1,174 @@
+#include "engine/sdl/desktop.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/core/storage.h"
+#include "engine/sdl/ad_overlay.h"
+#include "engine/sdl/canvas_renderer.h"
+#include "engine/sdl/data_folder.h"
+#include "engine/sdl/desktop_platform.h"
+#include "engine/sdl/fonts.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/simulated_ads.h"
+#include "engine/sdl/sprite_textures.h"
+#include "engine/sdl/step_clock.h"
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60;
+constexpr int kMostStepsPerRefresh = 4;
+
+// STARLANE_ADS_FAIL=1 makes every simulated ad load fail, to try the game's failure paths.
+bool adLoadsFail() {
+    const char* value = std::getenv("STARLANE_ADS_FAIL");
+    return value && *value && std::string(value) != "0";
+}
+
+bool isPointerPress(const SDL_Event& e) {
+    return (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) ||
+           (e.type == SDL_FINGERDOWN && e.tfinger.touchId != SDL_MOUSE_TOUCHID);
+}
+
+// Everything the window needs to run one game, in the order it must be made and unmade.
+class Desktop {
+public:
+    Desktop(const GameDefinition& game, const DesktopOptions& options)
+        : options_(options),
+          window_(options.title, options.fullscreen),
+          textures_(window_.renderer(), game.assets),
+          fonts_(window_.renderer(), game.assets),
+          audio_(game.assets, options.mute),
+          platform_(window_),
+          ads_([this](const std::string& line) { platform_.debugLog(line); }, adLoadsFail()),
+          input_(window_),
+          renderer_(window_.renderer(), game.assets, textures_, fonts_),
+          files_(dataFolder(options.dataDir, options.folderName), disk_, options.mapKey),
+          world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {}
+
+    int run() {
+        world_.start(options_.firstRoom);
+        audio_.endFrame();
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        std::uint64_t refreshes = 0;
+        while (world_.running() && !reachedLastFrame()) {
+            pumpEvents();
+            if (minimised_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                clock_.reset();
+                continue;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const int steps = clock_.advance(static_cast<double>(now - last) / ticksPerSecond);
+            last = now;
+            for (int i = 0; i < steps && world_.running() && !reachedLastFrame(); ++i) step();
+            drawWindow();
+            if (++refreshes % 600 == 0) fonts_.sweep();
+            if (!window_.vsync()) {
+                const double wait = clock_.untilNext();
+                if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+        }
+        if (options_.screenshot) {
+            drawWindow();
+            window_.saveCanvas(*options_.screenshot);
+        }
+        return 0;
+    }
+
+private:
+    bool reachedLastFrame() const { return options_.frames && world_.frame() >= *options_.frames; }
+
+    void pumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                quit();
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                minimised_ = true;
+                input_.dropAll();
+            } else if (e.type == SDL_WINDOWEVENT &&
+                       (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)) {
+                minimised_ = false;
+            } else if (ads_.frozen()) {
+                // A card takes all input; a click or a key closes it once it may be closed.
+                if (isPointerPress(e) || (e.type == SDL_KEYDOWN && !e.key.repeat)) ads_.dismissCard();
+            } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID &&
+                       bannerTakes(window_.windowToOutput(e.button.x, e.button.y))) {
+                bannerPressed_ = true;
+            } else if (e.type == SDL_MOUSEBUTTONUP && bannerPressed_) {
+                bannerPressed_ = false;
+            } else if (e.type == SDL_FINGERDOWN &&
+                       bannerTakes(window_.windowFractionToOutput(e.tfinger.x, e.tfinger.y))) {
+                continue;
+            } else {
+                input_.handle(e);
+            }
+        }
+    }
+
+    bool bannerTakes(Point output) { return ads_.clickBanner(output.x, output.y); }
+
+    // Closing the window ends the game the way "Quit" does: room end, then the end of the run.
+    void quit() {
+        if (quitAsked_) return;
+        quitAsked_ = true;
+        world_.endGame();
+    }
+
+    void step() {
+        ads_.tick();
+        if (ads_.takeCardClosed()) input_.dropAll();
+        if (ads_.frozen() && !quitAsked_) return;
+        world_.runFrame();
+        audio_.endFrame();
+    }
+
+    void drawWindow() {
+        window_.beginCanvas();
+        renderer_.draw();
+        window_.endCanvas();
+        window_.showCanvas();
+        drawAdOverlay(window_.renderer(), fonts_, ads_, window_.outputWidth(), window_.outputHeight());
+        window_.present();
+    }
+
+    const DesktopOptions& options_;
+    Window window_;
+    SpriteTextures textures_;
+    Fonts fonts_;
+    SdlAudio audio_;
+    DesktopPlatform platform_;
+    SimulatedAdService ads_;
+    SdlInput input_;
+    CanvasRenderer renderer_;
+    DiskFileSystem disk_;
+    Files files_;
+    World world_;
+    StepClock clock_{kStep, kMostStepsPerRefresh};
+    bool minimised_ = false;
+    bool quitAsked_ = false;
+    bool bannerPressed_ = false;
+};
+
+}  // namespace
+
+int runDesktop(const GameDefinition& game, const DesktopOptions& options) {
+    try {
+        SdlSession session;
+        Desktop desktop(game, options);
+        return desktop.run();
+    } catch (const std::exception& e) {
+        std::cerr << "starlane: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace engine::sdl
