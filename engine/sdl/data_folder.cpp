@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/storage.h"
+#include "engine/headless/script.h"
 #include "engine/sdl/ad_overlay.h"
 #include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/data_folder.h"
@@ -49,7 +50,9 @@ public:
           input_(window_),
           renderer_(window_.renderer(), game.assets, textures_, fonts_),
           files_(dataFolder(options.dataDir, options.folderName), disk_, options.mapKey),
-          world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {}
+          world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {
+        if (options.script) script_.emplace(headless::parseScript(*options.script, game));
+    }
 
     int run() {
         world_.start(options_.firstRoom);
@@ -127,6 +130,7 @@ private:
         ads_.tick();
         if (ads_.takeCardClosed()) input_.dropAll();
         if (ads_.frozen() && !quitAsked_) return;
+        if (script_) input_.queue(script_->beforeFrame(world_, world_.frame() + 1));
         world_.runFrame();
         audio_.endFrame();
     }
@@ -152,6 +156,7 @@ private:
     DiskFileSystem disk_;
     Files files_;
     World world_;
+    std::optional<headless::ScriptPlayer> script_;  // commands and input of a --script, frame by frame
     StepClock clock_{kStep, kMostStepsPerRefresh};
     bool minimised_ = false;
     bool quitAsked_ = false;
@@ -165,6 +170,9 @@ int runDesktop(const GameDefinition& game, const DesktopOptions& options) {
         SdlSession session;
         Desktop desktop(game, options);
         return desktop.run();
+    } catch (const headless::ScriptError& e) {
+        std::cerr << "starlane: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "starlane: " << e.what() << '\n';
         return 1;

@@ -25,8 +25,10 @@ struct DesktopOptions {
     std::string folderName = "starlane";               // the per-user data folder's name
 };
 
-// Returns the process exit status: 0 when the game ended, 1 when it could not start (a missing or
-// broken asset file, no window), with the reason on standard error.
+// Returns the process exit status: 0 when the game ended (or the --frames ran), 1 when it could not
+// start (a missing or broken asset file, no window), 2 for a bad script, with the reason on
+// standard error. A script plays its commands and input over the window's own; after its last
+// frame the game goes on under the player's hands unless --frames ends the run.
 int runDesktop(const GameDefinition& game, const DesktopOptions& options);
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <SDL_events.h>
@@ -23,6 +24,9 @@ public:
     bool handle(const SDL_Event& event);
     // Releases nothing: held keys and touches are forgotten (focus lost, an ad card closed).
     void dropAll();
+
+    // Adds events from elsewhere (a script) after those the window gave.
+    void queue(const std::vector<InputEvent>& events) { events_.insert(events_.end(), events.begin(), events.end()); }
 
     std::vector<InputEvent> poll() override { return std::exchange(events_, {}); }
 

@@ -1,6 +1,7 @@
 #include "engine/sdl/simulated_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::sdl {
 
