@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the real game in a window under Xvfb with SDL's dummy sound driver, flies a ship under the
+# mouse for a few seconds of a level's first round, and checks that the run ended cleanly and that
+# the screenshot shows the canvas. Exits 77 (skipped) when there is no Xvfb.
+# Usage: smoke.sh STARLANE SCREENSHOT_CHECK ROOM_ORDER OUTPUT_FOLDER
+set -uo pipefail
+game=$1 check=$2 order=$3 out=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run not found: install xvfb and xauth to run the window smoke test"
+  exit 77
+fi
+rm -rf "$out" && mkdir -p "$out/data"
+
+# The first round of level 1; until the room order holds it, the first room of the order.
+room=(--room rmfirstr1)
+if ! grep -qE '^[0-9]+[[:space:]]+rmfirstr1([[:space:]]|$)' "$order" 2>/dev/null; then
+  echo "note: rmfirstr1 is not in $order yet; starting in the first room"
+  room=()
+fi
+
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$game" "${room[@]}" --seed 7 --frames 240 --script "$here/smoke_script.txt" \
+  --screenshot "$out/shot.png" --data-dir "$out/data" >"$out/stdout.txt" 2>"$out/stderr.txt"
+status=$?
+cat "$out/stdout.txt" "$out/stderr.txt"
+if [[ $status -ne 0 ]]; then
+  echo "the game exited with status $status"
+  exit 1
+fi
+if grep -q '^starlane:' "$out/stderr.txt"; then
+  echo "the game reported an error"
+  exit 1
+fi
+"$check" "$out/shot.png" 1024 768
