@@ -170,10 +170,11 @@ class Canvas:
             y -= font.HEIGHT * scale / 2
         if shadow is not None:
             self.text(x + max(1, scale // 2), y + max(1, scale // 2), text, scale, shadow)
-        r = scale * 0.45
+        # Each font pixel a slightly rounded square, a little larger than its cell so they join.
+        grow = min(0.5, scale * 0.08)
         for col, row in font.pixels(text):
             px, py = x + col * scale, y + row * scale
-            self.box(px, py, px + scale, py + scale, colour, radius=min(r, scale / 3))
+            self.box(px - grow, py - grow, px + scale + grow, py + scale + grow, colour, radius=scale * 0.2)
 
     def _clip(self, bounds):
         x0, y0, x1, y1 = bounds

@@ -8,8 +8,8 @@ from .ships import Layout
 
 def family_hull(name):
     """A hull colour per enemy family, stable for a name."""
-    family = name.rstrip("0123456789_").replace("spr_", "")
-    return palette.ENEMY_HULLS[sum(map(ord, family)) % len(palette.ENEMY_HULLS)]
+    family = name.replace("spr_", "")
+    return palette.ENEMY_HULLS[sum((i + 1) * ord(ch) for i, ch in enumerate(family)) % len(palette.ENEMY_HULLS)]
 
 
 def _gradient(base, top, span, light=1.25, fall=0.6):

@@ -2,7 +2,7 @@
 their pictures are frames that leave the middle clear."""
 import math
 
-from . import palette
+from . import font, palette
 from .canvas import mix, shade, with_alpha
 
 
@@ -211,7 +211,8 @@ def text_button(c, sprite, frame, rng):
     panel(c, 0, 0, w, h)
     words = {"objLoadInterstitial": ["LOAD", "AD"], "objShowInterstitial": ["SHOW", "AD"],
              "objToggleTest": ["TEST ADS"]}.get(sprite.name.replace("spr_", ""), ["BUTTON"])
-    scale = 3 if h < 60 else 4
+    widest = max(font.text_width(word, 1) for word in words)
+    scale = max(1, min(3 if h < 60 else 4, int((w - 16) // widest)))
     line = 8 * scale + 4
     top = h / 2 - line * (len(words) - 1) / 2
     for i, word in enumerate(words):
