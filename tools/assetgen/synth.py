@@ -51,13 +51,14 @@ def note(buf, start, length, freq, kind="saw", volume=0.2, attack=0.005, release
 
 
 def pluck(buf, start, freq, volume=0.2, decay=0.25, kind="square"):
-    """A short note that dies away exponentially."""
+    """A short note that dies away exponentially, after a 3 ms rise that keeps it from clicking."""
     n = len(buf)
     s0 = int(start * RATE)
     total = int(decay * 4 * RATE)
     step = freq / RATE
+    rise = 0.003 * RATE
     for i in range(total):
-        env = math.exp(-i / (decay * RATE))
+        env = min(1.0, i / rise) * math.exp(-i / (decay * RATE))
         buf[(s0 + i) % n] += osc(kind, i * step) * env * volume
 
 
