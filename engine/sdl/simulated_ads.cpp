@@ -74,7 +74,8 @@ void SimulatedAdService::showInterstitial(std::optional<std::string_view> unit) 
     auto it = ready_.find(wanted);
     if (it == ready_.end()) it = ready_.find("");
     if (it == ready_.end() && !unit && !ready_.empty()) it = ready_.begin();
-    if (card_ || it == ready_.end()) {
+    if (card_) return;  // one card at a time
+    if (it == ready_.end()) {
         log_("ads: no interstitial is ready to show");
         return;
     }
