@@ -130,33 +130,59 @@ def rock(c, sprite, frame, rng):
         c.circle(x, y, r, shade(tint, 0.62), outline=shade(tint, 1.2), width=0.8)
 
 
+# Boss silhouettes in unit coordinates (x 0 left to 1 right, y 0 top to 1 bottom); each boss
+# faces left, towards the player.
+BOSS_HULLS = {
+    1: [(0.25, 0.0), (1.0, 0.12), (1.0, 0.88), (0.25, 1.0), (0.0, 0.7), (0.12, 0.5), (0.0, 0.3)],
+    2: [(0.0, 0.16), (0.35, 0.08), (0.45, 0.0), (1.0, 0.1), (1.0, 0.9), (0.45, 1.0), (0.35, 0.92), (0.0, 0.84),
+        (0.3, 0.7), (0.2, 0.5), (0.3, 0.3)],
+    3: [(0.3, 0.0), (0.8, 0.0), (1.0, 0.2), (0.85, 0.35), (1.0, 0.5), (0.85, 0.65), (1.0, 0.8), (0.8, 1.0),
+        (0.3, 1.0), (0.1, 0.8), (0.2, 0.5), (0.1, 0.2)],
+    4: [(0.5 + 0.5 * math.cos(a * math.pi / 8), 0.5 + 0.5 * math.sin(a * math.pi / 8)) for a in range(16)],
+    5: [(0.0, 0.5), (0.3, 0.1), (0.55, 0.0), (1.0, 0.05), (0.85, 0.3), (1.0, 0.5), (0.85, 0.7), (1.0, 0.95),
+        (0.55, 1.0), (0.3, 0.9)],
+}
+
+
 def boss_body(c, sprite, frame, rng):
-    """A boss: a tall armoured hull facing left with a pulsing core and lit panels."""
+    """A boss: an armoured hull facing left with a pulsing core, plated and lit, engines behind."""
     w, h = sprite.width, sprite.height
     number = next((int(ch) for ch in sprite.name if ch.isdigit()), 1)
-    hull = palette.ENEMY_HULLS[(number - 1) % len(palette.ENEMY_HULLS)]
+    hull = palette.BOSS_HULLS[(number - 1) % len(palette.BOSS_HULLS)]
     pulse = 0.5 + 0.5 * math.sin(2 * math.pi * frame / max(1, sprite.frames))
-    outer = [(w * 0.25, 1.5), (w - 1.5, h * 0.12), (w - 1.5, h * 0.88), (w * 0.25, h - 1.5), (1.5, h * 0.7), (w * 0.12, h / 2), (1.5, h * 0.3)]
-    c.polygon(outer, _gradient(shade(hull, 0.8), 0, h, 1.2, 0.7), outline=shade(hull, 0.35), width=2.0)
-    inner = [(w * 0.32, h * 0.1), (w * 0.88, h * 0.18), (w * 0.88, h * 0.82), (w * 0.32, h * 0.9), (w * 0.2, h / 2)]
-    c.polygon(inner, _gradient(hull, h * 0.1, h * 0.8), outline=shade(hull, 0.5), width=1.5)
-    for i in range(5):
-        y = h * (0.2 + 0.15 * i)
-        c.line(w * 0.55, y, w * 0.82, y, 2.0, with_alpha(shade(hull, 0.5), 0.9))
+    shape = BOSS_HULLS.get(number, BOSS_HULLS[1])
+    m = 2.0
+    outer = [(m + x * (w - 2 * m), m + y * (h - 2 * m)) for x, y in shape]
+    for y in (h * 0.2, h * 0.5, h * 0.8):  # engines at the back
+        c.glow(w - 4, y, h * 0.09, palette.FLAME, 0.6 + 0.3 * pulse)
+    c.polygon(outer, _gradient(shade(hull, 0.75), 0, h, 1.25, 0.75), outline=shade(hull, 0.3), width=2.2)
+    cx, cy = w * 0.5, h * 0.5
+    inner = [(cx + (x - cx) * 0.78, cy + (y - cy) * 0.82) for x, y in outer]
+    c.polygon(inner, _gradient(hull, h * 0.1, h * 0.8), outline=shade(hull, 0.45), width=1.5)
+    # Armour plates: seams across the hull, with rivets and running lights.
+    for i in range(1, 6):
+        y = h * i / 6
+        c.line(w * 0.3, y, w * 0.82, y, 1.6, with_alpha(shade(hull, 0.45), 0.9))
+        for x in (w * 0.34, w * 0.78):
+            c.circle(x, y - 4, 1.6, shade(hull, 1.5))
         lit = (i + frame) % 4 == 0
-        c.circle(w * 0.86, y, 2.5, palette.ENEMY_GLOW if lit else shade(palette.ENEMY_GLOW, 0.4))
-    cx, cy = w * 0.42, h / 2
-    r = min(w, h) * 0.16
-    c.circle(cx, cy, r, mix(shade(palette.BOSS_SHOT, 0.6), palette.WHITE, 0.3 * pulse), outline=shade(hull, 0.3), width=2.0)
-    c.glow(cx, cy, r * 2.2, palette.BOSS_SHOT, 0.5 + 0.4 * pulse)
-    c.text(w * 0.72, h * 0.9 - 12, str(number), 2, with_alpha(palette.UI_LABEL, 0.8), centred=True)
+        c.circle(w * 0.86, y, 2.8, palette.ENEMY_GLOW if lit else shade(palette.ENEMY_GLOW, 0.4))
+        if lit:
+            c.glow(w * 0.86, y, 8, palette.ENEMY_GLOW, 0.6)
+    c.line(w * 0.56, h * 0.12, w * 0.56, h * 0.88, 2.0, with_alpha(shade(hull, 0.4), 0.9))
+    core_x = w * (0.5 if number == 4 else 0.4)
+    r = min(w, h) * 0.15
+    c.circle(core_x, cy, r * 1.25, shade(hull, 0.5), outline=shade(hull, 0.25), width=2.0)
+    c.circle(core_x, cy, r, mix(shade(palette.BOSS_SHOT, 0.6), palette.WHITE, 0.35 * pulse))
+    c.circle(core_x - r * 0.3, cy - r * 0.3, r * 0.3, with_alpha(palette.WHITE, 0.5 + 0.3 * pulse))
+    c.glow(core_x, cy, r * 2.4, palette.BOSS_SHOT, 0.45 + 0.4 * pulse)
 
 
 def boss_gun(c, sprite, frame, rng):
     """A boss gun: an armoured block with a long barrel to the left, flashing as it fires."""
     w, h = sprite.width, sprite.height
     number = next((int(ch) for ch in sprite.name if ch.isdigit()), 1)
-    hull = palette.ENEMY_HULLS[(number - 1) % len(palette.ENEMY_HULLS)]
+    hull = palette.BOSS_HULLS[(number - 1) % len(palette.BOSS_HULLS)]
     c.box(w * 0.38, 1.5, w - 1.5, h - 1.5, _gradient(shade(hull, 0.9), 0, h), radius=h * 0.18, outline=shade(hull, 0.35), width=1.6)
     c.line(1.5, h / 2, w * 0.5, h / 2, max(3.0, h * 0.2), shade(palette.HULL_DARK, 1.2))
     c.line(1.5, h / 2, w * 0.5, h / 2, max(1.0, h * 0.06), shade(palette.HULL_DARK, 0.6))

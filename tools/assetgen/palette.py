@@ -21,6 +21,7 @@ ENEMY_HULLS = [
     (0.20, 0.46, 0.34, 1.0),  # moss
     (0.60, 0.36, 0.16, 1.0),  # rust
 ]
+BOSS_HULLS = ENEMY_HULLS + [(0.34, 0.38, 0.52, 1.0)]  # the fifth boss in gunmetal
 ENEMY_GLOW = (1.00, 0.25, 0.15, 1.0)
 ENEMY_SHOT = (1.00, 0.35, 0.20, 1.0)
 BOSS_SHOT = (0.95, 0.30, 1.00, 1.0)
