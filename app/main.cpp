@@ -1,1 +1,86 @@
-int main() { return 0; }
+// starlane: the game in a window, or headless for tests, bots and benchmarks.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "engine/core/random.h"
+#include "engine/headless/runner.h"
+#include "game/starlane.h"
+
+#ifdef STARLANE_HAVE_SDL
+#include "engine/sdl/desktop.h"
+#endif
+
+namespace {
+
+std::filesystem::path defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "starlane";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "starlane";
+    return std::filesystem::current_path() / "starlane-data";
+}
+
+int fail(const std::string& message) {
+    std::cerr << "starlane: " << message << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
+    const auto& options = std::get<app::Options>(parsed);
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    engine::GameDefinition game;
+    try {
+        game = game::makeDefinition(game::defaultPaths(), !options.headless);
+    } catch (const std::exception& e) {
+        std::cerr << "starlane: cannot start: " << e.what() << '\n';
+        return 1;
+    }
+
+    std::optional<engine::RoomId> firstRoom;
+    if (options.room) {
+        firstRoom = game.rooms.find(*options.room);
+        if (*firstRoom < 0) return fail("unknown room '" + *options.room + "'");
+    }
+    const std::uint64_t seed = options.seed.value_or(engine::SeedSequence::entropy());
+    const std::filesystem::path dataDir = options.dataDir.value_or(defaultDataFolder());
+
+    if (options.headless) {
+        std::ofstream reportFile;
+        std::ostream* report = nullptr;
+        if (options.report) {
+            if (*options.report == "-") {
+                report = &std::cout;
+            } else {
+                reportFile.open(*options.report);
+                if (!reportFile) return fail("cannot write the report file '" + *options.report + "'");
+                report = &reportFile;
+            }
+        }
+        return engine::headless::runHeadless(
+            game, {seed, dataDir, firstRoom, options.frames, options.script, report}, std::cerr);
+    }
+#ifdef STARLANE_HAVE_SDL
+    engine::sdl::DesktopOptions desktop;
+    desktop.fullscreen = options.fullscreen;
+    desktop.mute = options.mute;
+    desktop.dataDir = dataDir;
+    desktop.firstRoom = firstRoom;
+    desktop.seed = seed;
+    desktop.script = options.script;
+    desktop.screenshot = options.screenshot;
+    desktop.frames = options.frames;
+    desktop.mapKey = game.mapKey;
+    return engine::sdl::runDesktop(game, desktop);
+#else
+    return fail("this build has no window; run with --headless");
+#endif
+}

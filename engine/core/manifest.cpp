@@ -57,7 +57,8 @@ Mask parseMask(const Context& ctx, std::string_view text, double w, double h) {
 }
 
 void checkFile(const Context& ctx, const std::filesystem::path& assetFolder, const std::string& file) {
-    const std::filesystem::path full = std::filesystem::path(file).is_absolute() ? file : assetFolder / file;
+    const std::filesystem::path given(file);
+    const std::filesystem::path full = given.is_absolute() ? given : assetFolder / given;
     std::ifstream in(full, std::ios::binary);
     if (!in || in.peek() == std::ifstream::traits_type::eof())
         ctx.fail("missing or empty asset file " + full.string());

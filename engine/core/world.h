@@ -59,6 +59,8 @@ struct GameDefinition {
     RoomOrder rooms;
     // The game's globals with their values at the start of every run, in slot order.
     std::vector<std::pair<std::string, double>> globals;
+    // Scrambles and signs the protected map files; a setting of the game, not a secret.
+    std::uint64_t mapKey = 0;
 };
 
 class World {

@@ -1,0 +1,87 @@
+#include "engine/core/instance.h"
+
+#include <cmath>
+
+#include "engine/core/draw.h"
+#include "engine/core/geometry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+void Instance::setSpeed(double s) {
+    speed_ = s;
+    hspeed_ = s * dcos(direction_);
+    vspeed_ = -s * dsin(direction_);
+}
+
+void Instance::setDirection(double degrees) {
+    direction_ = normaliseAngle(degrees);
+    hspeed_ = speed_ * dcos(direction_);
+    vspeed_ = -speed_ * dsin(direction_);
+}
+
+void Instance::setMotion(double degrees, double s) {
+    direction_ = normaliseAngle(degrees);
+    setSpeed(s);
+}
+
+// Setting one component keeps the other and derives speed and direction from both; with both at
+// zero the direction is kept, so a turn made before any motion survives.
+void Instance::setHspeed(double h) {
+    hspeed_ = h;
+    speed_ = std::hypot(hspeed_, vspeed_);
+    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+}
+
+void Instance::setVspeed(double v) {
+    vspeed_ = v;
+    speed_ = std::hypot(hspeed_, vspeed_);
+    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+}
+
+void Instance::startTimeline(TimelineId timeline, int position, bool loop) {
+    timeline_ = timeline;
+    timelinePosition_ = position;
+    timelineRunning_ = true;
+    timelineLoop_ = loop;
+}
+
+double Instance::spriteWidth() const {
+    if (sprite_index < 0 || !world_) return 0;
+    return world_->assets().spriteInfo(sprite_index).width * std::abs(image_xscale);
+}
+
+double Instance::spriteHeight() const {
+    if (sprite_index < 0 || !world_) return 0;
+    return world_->assets().spriteInfo(sprite_index).height * std::abs(image_yscale);
+}
+
+bool Instance::hasMask() const {
+    return sprite_index >= 0 && world_ && world_->assets().spriteInfo(sprite_index).mask.kind != MaskKind::None;
+}
+
+Shape Instance::shape() const {
+    if (!hasMask()) {
+        Shape s;
+        s.centre = {x, y};
+        s.bounds = {x, y, x, y};
+        return s;
+    }
+    const auto& info = world_->assets().spriteInfo(sprite_index);
+    return placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
+}
+
+Box Instance::bounds() const { return shape().bounds; }
+
+void Instance::onDraw(Draw& draw) { drawSelf(draw); }
+
+void Instance::drawSelf(Draw& draw) const {
+    if (sprite_index < 0) return;
+    const auto& info = world_->assets().spriteInfo(sprite_index);
+    if (info.file.empty()) return;
+    const int frame = info.frames > 0 ? static_cast<int>(std::floor(image_index)) % info.frames : 0;
+    draw.spriteExt(sprite_index, frame < 0 ? frame + info.frames : frame, {x, y}, image_xscale, image_yscale,
+                   image_angle, image_blend, image_alpha);
+}
+
+}  // namespace engine

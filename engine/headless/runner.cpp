@@ -1,0 +1,43 @@
+#include "engine/headless/runner.h"
+
+#include "engine/headless/report.h"
+#include "engine/headless/script.h"
+#include "engine/headless/services.h"
+
+namespace engine::headless {
+
+int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std::ostream& errors) {
+    Script script;
+    if (options.script) {
+        try {
+            script = parseScript(*options.script, game);
+        } catch (const ScriptError& e) {
+            errors << "starlane: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    const std::uint64_t frames = options.frames.value_or(options.script ? script.lastFrame() : 60);
+
+    NullAudio audio;
+    ScriptedInput input;
+    NullRenderer renderer;
+    ScriptedAdService ads;
+    QuietPlatform platform;
+    DiskFileSystem disk;
+    Files files(options.dataDir, disk, game.mapKey);
+    World world(game, Services{audio, input, renderer, ads, platform, files}, options.seed);
+    world.draw().setRecording(false);
+    ScriptPlayer player(std::move(script), &ads);
+
+    world.start(options.firstRoom);
+    for (std::uint64_t frame = 1; frame <= frames && world.running(); ++frame) {
+        input.queue(player.beforeFrame(world, frame));
+        world.runFrame();
+        if (options.report)
+            for (const auto& kinds : player.reportsAfter(frame)) *options.report << reportLine(world, kinds, false) << '\n';
+    }
+    if (options.report) *options.report << reportLine(world, {}, true) << '\n' << std::flush;
+    return 0;
+}
+
+}  // namespace engine::headless
