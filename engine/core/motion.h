@@ -9,9 +9,11 @@ namespace engine {
 class Instance;
 class World;
 
-// Sets the direction toward the target and the given speed.
+// Sets the direction toward the target and the given speed. On the target itself the direction
+// is kept, since no direction points there.
 void moveTowards(Instance& self, Point target, double speed);
-// Distance from the instance's bounding box to a point; 0 when the point lies inside the box.
+// Distance from the instance's bounding box to a point; 0 when the point lies inside the box or
+// on its edge.
 double distanceToPoint(const Instance& self, Point p);
 
 // Motion wrap: leaving the room moving left (x < 0), x grows by room width + sprite width; moving
@@ -23,9 +25,13 @@ void wrapByMotion(Instance& self, double roomWidth, double roomHeight, bool hori
 void wrapAtEdges(Instance& self, double roomWidth, double roomHeight);
 
 // Potential-field step: moves at most `step` toward the goal, turning aside from obstacles (every
-// other active instance). Defaults: it looks ahead 3 steps, tries turns in 10-degree increments up
-// to 90 degrees either side, and turns on the spot when every way is blocked. Returns true when the
-// goal is reached.
+// other active instance with a mask). It tries the straight line first, then turns of 10 degrees,
+// 20 degrees and so on up to 90 degrees, alternating sides (counter-clockwise first), smallest
+// turn first, and takes the first direction whose step lands on a free place. When every way is
+// blocked it stays where it is. It looks one step ahead: a chased instance is an obstacle too,
+// and a longer look-ahead would keep the chaser that far from it, circling instead of closing in.
+// Only the position changes; speed and direction are left as they are. Returns true when the
+// instance stands on the goal.
 bool potentialStep(World& world, Instance& self, Point goal, double step);
 
 }  // namespace engine

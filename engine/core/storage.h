@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -37,29 +38,47 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
-// Why a file operation failed; for the debug log.
+// Why a file operation failed. The message is for the debug log; the kind tells the caller what
+// it may do next: a missing file is normal, bad content may be set aside, while after an I/O
+// error the file's real content is unknown and must not be written over.
 struct StorageError {
+    enum class Kind { io, missing, badContent, badName };
     std::string message;
+    Kind kind = Kind::io;
 };
+
+// The shortest text that reads back as exactly the same real ("1e+23", "0.1", "-0").
+std::string realText(double value);
 
 // The low-level file operations, so tests can make any step fail.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path) = 0;
+    // Reads at most `limit` bytes, so an oversized file is seen without being read whole.
+    virtual std::optional<std::vector<std::uint8_t>> readAtMost(const std::filesystem::path& path,
+                                                                std::size_t limit);
     // Writes a whole file in place of the old one, atomically. Returns an error text on failure.
     virtual std::optional<StorageError> writeAtomic(const std::filesystem::path& path,
                                                     const std::vector<std::uint8_t>& bytes) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
+    // True when no file of that name is left, whether it was removed now or never there.
     virtual bool remove(const std::filesystem::path& path) = 0;
+    // Replaces `to` if it exists.
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // The names of the files in a folder, sorted; none if the folder is missing.
     virtual std::vector<std::string> list(const std::filesystem::path& folder) = 0;
 };
 
-// The real disk: temporary file, flush, fsync, rename, fsync of the folder.
+// The real disk (POSIX). A write goes to a fresh temporary file in the same folder, which is
+// written, flushed, fsynced and renamed over the old file, then the folder is fsynced; on any
+// failure the temporary file is removed and the old file is left as it was. A missing folder is
+// created with user-only rights.
 class DiskFileSystem final : public FileSystem {
 public:
     std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path) override;
+    std::optional<std::vector<std::uint8_t>> readAtMost(const std::filesystem::path& path,
+                                                        std::size_t limit) override;
     std::optional<StorageError> writeAtomic(const std::filesystem::path& path,
                                             const std::vector<std::uint8_t>& bytes) override;
     bool exists(const std::filesystem::path& path) override;
@@ -70,6 +89,11 @@ public:
 
 // Encodes and decodes the protected map format. The key scrambles and signs the file; it is a
 // setting of the game, not a secret.
+//
+// Layout, little-endian: "SSPM", u32 version (1), then the body: u32 entry count; per entry a u32
+// key length, the key's bytes, a u8 type (1 real, 2 text) and the value (a real as its 8 IEEE-754
+// bytes, a text as a u32 length and its bytes); then a u64 keyed checksum over every byte before
+// it. Everything after the version is XOR-ed with a keystream drawn from the key.
 namespace protected_format {
 std::vector<std::uint8_t> encode(const ValueMap& map, std::uint64_t key);
 // Returns the map, or the reason the bytes are not a good file.
@@ -77,11 +101,19 @@ std::variant<ValueMap, StorageError> decode(const std::vector<std::uint8_t>& byt
 inline constexpr std::size_t kMaxFileSize = 64 * 1024;
 }  // namespace protected_format
 
+// The per-user data folder: $XDG_DATA_HOME/starlane, else $HOME/.local/share/starlane; none
+// if neither is set to an absolute path.
+std::optional<std::filesystem::path> defaultDataFolder();
+std::optional<std::filesystem::path> dataFolderFrom(const char* xdgDataHome, const char* home);
+
 class Files {
 public:
     Files(std::filesystem::path folder, FileSystem& fs, std::uint64_t mapKey);
 
+    // A plain file name: not empty, no '/', '\\' or NUL, no "..", not ".".
     static bool validName(std::string_view name);
+    // Text files of reals larger than this are refused on write and reported on read.
+    static constexpr std::size_t kMaxRealsFileSize = 64 * 1024;
 
     bool exists(std::string_view name) const;
     bool remove(std::string_view name);
@@ -89,10 +121,12 @@ public:
     bool setAside(std::string_view name);
     std::vector<std::string> list() const;  // every file in the data folder
 
+    // A map whose file would exceed the format's size limit is refused, never written.
     std::optional<StorageError> saveMap(const ValueMap& map, std::string_view name);
     std::variant<ValueMap, StorageError> loadMap(std::string_view name) const;
 
-    // Text files of reals, one per line, written in a form that reads back exactly.
+    // Text files of reals, one per line, written in a form that reads back exactly. Only finite
+    // reals are written; the reader refuses anything but such lines.
     std::optional<StorageError> writeReals(std::string_view name, const std::vector<double>& values);
     std::variant<std::vector<double>, StorageError> readReals(std::string_view name) const;
 
@@ -100,6 +134,11 @@ public:
 
 private:
     std::optional<std::filesystem::path> pathOf(std::string_view name) const;
+    // The whole file, or missing, unreadable, or larger than `limit`.
+    std::variant<std::vector<std::uint8_t>, StorageError> readFile(std::string_view name,
+                                                                   std::size_t limit) const;
+    std::optional<StorageError> writeFile(std::string_view name, const std::vector<std::uint8_t>& bytes,
+                                          std::size_t limit);
 
     std::filesystem::path folder_;
     FileSystem& fs_;
