@@ -5,6 +5,7 @@
 #include "game/common/catalogue.h"
 #include "game/common/globals.h"
 #include "game/common/subsystems.h"
+#include "game/state/map_key.h"
 
 #ifndef STARLANE_SOURCE_DIR
 #define STARLANE_SOURCE_DIR "."
@@ -22,7 +23,7 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     def.assets = engine::loadManifest(paths.assets / "manifest", paths.assets, checkAssetFiles);
 
     Behaviours behaviours;
-    registerState(behaviours);
+    registerState(behaviours, paths.game);
     registerPlayer(behaviours);
     registerEnemies(behaviours);
     registerWaves(behaviours);
@@ -40,7 +41,9 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     addStateTimelines(def.timelines, paths.game);
 
     def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
+    checkState(def, paths.game);
     def.globals = globalDefinitions();
+    def.mapKey = progressMapKey();
     return def;
 }
 

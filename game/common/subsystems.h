@@ -1,11 +1,20 @@
 // Each subsystem adds the behaviours of its kinds.
 #pragma once
 
+#include <filesystem>
+
 #include "game/common/behaviours.h"
+
+namespace engine {
+struct GameDefinition;
+}
 
 namespace game {
 
-void registerState(Behaviours& b);
+// The state subsystem reads its level and unlock tables from the game's data folder, and checks
+// the room set-ups against them once the rooms are loaded (throws naming the line that disagrees).
+void registerState(Behaviours& b, const std::filesystem::path& gameDir);
+void checkState(const engine::GameDefinition& game, const std::filesystem::path& gameDir);
 void registerPlayer(Behaviours& b);
 void registerEnemies(Behaviours& b);
 void registerWaves(Behaviours& b);

@@ -1,0 +1,105 @@
+#include "game/state/progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/storage.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::KeyCode kKeyLoad = 65;  // A
+constexpr engine::KeyCode kKeySave = 68;  // D
+
+const std::string kKey(kProgressKey);
+const std::string kFile(kProgressFile);
+
+bool usable(std::optional<double> v) { return v && std::isfinite(*v) && *v >= 0; }
+
+std::string text(double v) { return engine::realText(v); }
+
+}  // namespace
+
+double GameState::lvlpoints() const { return state.findReal(kKey).value_or(0); }
+
+void GameState::setLvlpoints(double value) { state.replace(kKey, value); }
+
+void GameState::onCreate() {
+    state = engine::ValueMap();
+    state.add(kKey, 0.0);
+}
+
+void GameState::onKeyPress(engine::KeyCode code) {
+    if (code == kKeyLoad) load();
+    if (code == kKeySave) save();
+}
+
+void GameState::load() {
+    engine::Files& files = world().files();
+    if (!files.exists(kFile)) return;
+    auto loaded = files.loadMap(kFile);
+    if (auto* map = std::get_if<engine::ValueMap>(&loaded)) {
+        const auto value = map->findReal(kKey);
+        if (!usable(value)) {
+            setAside("it holds no usable \"lvlpoints\"");
+            return;
+        }
+        state = std::move(*map);
+        highest_ = std::max(highest_, *value);
+        savesBlocked_ = false;
+        return;
+    }
+    const auto& error = std::get<engine::StorageError>(loaded);
+    switch (error.kind) {
+    case engine::StorageError::Kind::missing: return;
+    case engine::StorageError::Kind::badContent: setAside(error.message); return;
+    case engine::StorageError::Kind::io:
+    case engine::StorageError::Kind::badName: break;
+    }
+    savesBlocked_ = true;
+    report(kFile + " could not be read (" + error.message + "); progress is not saved in this run");
+}
+
+void GameState::setAside(const std::string& why) {
+    if (world().files().setAside(kFile)) {
+        report(kFile + " is unreadable (" + why + "); set aside as " + kFile + ".unreadable");
+        return;
+    }
+    savesBlocked_ = true;
+    report(kFile + " is unreadable (" + why + ") and could not be set aside; progress is not saved in this run");
+}
+
+void GameState::save() {
+    if (savesBlocked_) {
+        report("progress not saved: " + kFile + " could not be read in this run");
+        return;
+    }
+    const double value = lvlpoints();
+    if (!(value >= highest_)) {
+        report("progress not saved: \"lvlpoints\" " + text(value) + " is below the saved " + text(highest_));
+        return;
+    }
+    if (const auto error = world().files().saveMap(state, kFile)) {
+        report("progress not saved: " + error->message);
+        return;
+    }
+    highest_ = value;
+    lastReport_.clear();
+}
+
+void GameState::report(const std::string& line) {
+    if (line == lastReport_) return;
+    lastReport_ = line;
+    world().log(line);
+}
+
+GameState* findGameState(engine::World& world) {
+    const engine::KindId kind = world.kinds().find("gamestate");
+    if (kind < 0) return nullptr;
+    for (engine::Instance* i : world.instancesOf(kind))
+        if (auto* holder = dynamic_cast<GameState*>(i)) return holder;
+    return nullptr;
+}
+
+}  // namespace game
