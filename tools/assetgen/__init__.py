@@ -1,0 +1,1 @@
+"""Generators for Starlane's pictures and sounds, driven by the asset manifest."""
