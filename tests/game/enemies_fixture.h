@@ -1,6 +1,6 @@
-// A world for the enemies' tests: the real kinds, assets and timelines, in one empty 1024 x 768
-// room `arena`; the test places what it needs. A test may adjust the definition first (for
-// instance, to put probes in place of kinds whose creation it watches).
+// A world for the enemies' tests: the real game definition, with its rooms replaced by one empty
+// 1024 x 768 room `arena` in which the test places what it needs. A test may adjust the
+// definition first (for instance, to put probes in place of kinds whose creation it watches).
 #pragma once
 
 #include <functional>
@@ -9,50 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/manifest.h"
 #include "engine/core/world.h"
-#include "game/common/catalogue.h"
 #include "game/common/globals.h"
-#include "game/common/subsystems.h"
-#include "game/starlane.h"
+#include "support/real_game.h"
 #include "support/test_world.h"
 
 namespace enemies_test {
 
 inline std::unique_ptr<engine::GameDefinition> arenaGame(const std::function<void(engine::GameDefinition&)>& adjust) {
-    const auto paths = game::defaultPaths();
-    auto def = std::make_unique<engine::GameDefinition>();
-    def->assets = engine::loadManifest(paths.assets / "manifest", paths.assets, false);
-    for (const char* sound : {"snd_enemy_explode", "snd_enemy_bullet", "snd_spaceship_explode"})
-        if (def->assets.findSound(sound) < 0) def->assets.addSound({sound, {}});
-    if (def->assets.findSprite("sprite354") < 0)
-        def->assets.addSprite({"sprite354", {}, 1, 64, 64, 32, 32, 1, {engine::MaskKind::Rectangle, 0, 0, 63, 63}});
-    game::Behaviours b;
-    game::registerState(b);
-    game::registerPlayer(b);
-    game::registerEnemies(b);
-    game::registerWaves(b);
-    game::registerBosses(b);
-    game::registerScreens(b);
-    game::registerAds(b);
-    std::vector<std::filesystem::path> catalogue;
-    for (const char* sub : {"state", "player", "enemies", "waves", "bosses", "screens", "ads"})
-        catalogue.push_back(paths.game / sub / "kinds.txt");
-    def->kinds = game::loadCatalogue(catalogue, def->assets, b);
-    // Shots and ships need a collision shape to touch anything.
-    def->assets.addSprite({"test_shape", {}, 1, 24, 24, 12, 12, 1, {engine::MaskKind::Rectangle, 0, 0, 23, 23}});
-    for (const auto id : def->kinds.all()) {
-        auto& info = def->kinds.info(id);
-        if (info.sprite.empty() && (info.name.starts_with("bullet") || info.name.starts_with("rewardedads")))
-            info.sprite = "test_shape";
-    }
-    game::addEnemyTimelines(def->timelines, paths.game);
-    game::addBossTimelines(def->timelines, paths.game);
-    game::addStateTimelines(def->timelines, paths.game);
+    auto def = std::make_unique<engine::GameDefinition>(testing_support::realGame());
+    def->rooms = {};
     engine::RoomDef arena;
     arena.name = "arena";
     def->rooms.add(arena);
-    def->globals = game::globalDefinitions();
     if (adjust) adjust(*def);
     return def;
 }

@@ -104,8 +104,8 @@ TEST(EnemyFire, TheEnemyShotFliesOnUntilItLeavesTheRoom) {
 TEST(EnemyFire, DudsOffTheLeftEdgeAreRemovedSoTheirNumberStaysBounded) {
     Arena a;
     a.make("score", 512, 384);
-    a.make("playerspaceship", 2000, 100);
-    for (double y : {100.0, 250.0, 400.0, 550.0, 700.0}) a.make("turret2", 1000, y);
+    a.make("playerspaceship", 100, 20);  // above every row of fire
+    for (double y : {200.0, 325.0, 450.0, 575.0, 700.0}) a.make("turret2", 1000, y);
     std::size_t most = 0;
     for (int f = 0; f < 3200; ++f) {
         a.frames();
