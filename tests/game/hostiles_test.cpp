@@ -133,4 +133,37 @@ TEST(ShipHit, EveryHostileCarriesItAndNothingElseHere) {
     for (const char* kind : harmless) EXPECT_EQ(handlesShips(kind), 0) << kind;
 }
 
+// A hostile that touches a ship showing its normal sprite runs the routine and stays as it was.
+TEST(ShipHit, AHostileThatTouchesAShipCostsLifeAndFliesOn) {
+    struct Case {
+        const char* hostile;
+        const char* ship;
+        const char* normalSprite;
+        double loss;
+    };
+    const Case cases[] = {
+        {"enemy", "playerspaceship", "sp_spaceship", 100},
+        {"turret21", "spaceshipfive", "sp_spaceship5", 100},
+        {"enemy4_special", "spaceshiptwo", "sp_spaceship2", 100},
+        {"astroid1_32", "spaceshipthree", "sp_spaceship3", 100},
+        {"enemy7_left", "spaceshipfour", "sp_spaceship4", 100},
+        {"enemy21", "playerspaceship", "sp_spaceship", 5},
+        {"enemy211", "spaceshipfour", "sp_spaceship4", 100},
+        {"enemy211", "spaceshipthree", "sp_spaceship3", 5},
+        {"astroid2", "playerspaceship", "sp_spaceship", 0},  // fragments do not hurt
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hostile) + " on " + c.ship);
+        Arena a;
+        a.global(Global::life) = 300;
+        auto& hostile = a.make(c.hostile, 500, 384);
+        auto& ship = a.make(c.ship, 500, 384);
+        ship.sprite_index = a.world().assets().sprite(c.normalSprite);
+        a.frames();
+        EXPECT_EQ(a.global(Global::life), 300 - c.loss);
+        EXPECT_TRUE(hostile.alive());
+        EXPECT_EQ(a.count(c.ship), 1u);
+    }
+}
+
 }  // namespace
