@@ -10,9 +10,9 @@
 
 #include "engine/core/motion.h"
 #include "engine/core/world.h"
+#include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
 #include "game/enemies/register.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -95,8 +95,7 @@ class LargeAsteroid final : public Asteroid {
 public:
     explicit LargeAsteroid(const AsteroidKind* k) : Asteroid(*k->slope, {kLargePoints, k->order, k->fragment}) {}
     void onCollision(engine::Instance& other) override {
-        if (breakOn(other)) return;
-        if (isShipKind(world(), other.kind())) shipHit(*this, other);
+        if (!breakOn(other)) hitShip(*this, other);
     }
 };
 

@@ -9,7 +9,6 @@
 #include "game/enemies/register.h"
 #include "game/enemies/scheduled.h"
 #include "game/enemies/targets.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -80,12 +79,6 @@ private:
 
 }  // namespace
 
-void registerChargers(Behaviours& b) {
-    for (const auto& k : kChargers) {
-        const std::string kind(k.kind);
-        b.add<Charger>(kind, &k);
-        carryShipHit(b, kind);
-    }
-}
+void registerChargers(Behaviours& b) { addHostiles<Charger>(b, kChargers); }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/enemies/register.h"
 #include "game/enemies/scheduled.h"
 #include "game/enemies/targets.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -67,12 +66,6 @@ private:
 
 }  // namespace
 
-void registerFamily(Behaviours& b) {
-    for (const auto& m : kFamily) {
-        const std::string kind(m.kind);
-        b.add<DriftingEnemy>(kind, &m);
-        carryShipHit(b, kind);
-    }
-}
+void registerFamily(Behaviours& b) { addHostiles<DriftingEnemy>(b, kFamily); }
 
 }  // namespace game

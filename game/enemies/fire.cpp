@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "game/enemies/hostile.h"
 #include "game/enemies/targets.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -53,9 +53,7 @@ public:
     void onStep() override {
         if (hp <= 0) world().destroy(*this);
     }
-    void onCollision(engine::Instance& other) override {
-        if (isShipKind(world(), other.kind())) shipHit(*this, other);
-    }
+    void onCollision(engine::Instance& other) override { hitShip(*this, other); }
     void onOutsideRoom() override { world().destroy(*this); }
     void fields(engine::FieldList& f) override {
         Projectile::fields(f);

@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "game/enemies/register.h"
 #include "game/enemies/scheduled.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -51,12 +50,6 @@ private:
 
 }  // namespace
 
-void registerFliers(Behaviours& b) {
-    for (const auto& k : kFliers) {
-        const std::string kind(k.kind);
-        b.add<Flier>(kind, &k);
-        carryShipHit(b, kind);
-    }
-}
+void registerFliers(Behaviours& b) { addHostiles<Flier>(b, kFliers); }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 // The two hazards of 500 hit points, `enemy21` and `enemy211`: they stand still and hurt a ship
 // that touches them. One kind of projectile each wears them down (the boss-2 gun-2 shot and the
 // special bullet, in their own steps); their death pays nothing.
-#include "engine/core/world.h"
+#include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
 #include "game/enemies/register.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -12,23 +11,15 @@ namespace {
 
 constexpr double kHp = 500;
 
-class Hazard final : public engine::Instance {
+class Hazard final : public Hostile {
 public:
-    double hp = 0;
-
     void onCreate() override { hp = kHp; }
     // At 0 or below, not only at exactly 0: two hits in one step can take it from 1 to -1.
-    void onStep() override {
-        if (hp <= 0) world().destroy(*this);
-    }
+    void onStep() override { deathTest(); }
     void onDestroy() override {
         playEnemyExplosion(world());
         leaveDeathMarker(*this);
     }
-    void onCollision(engine::Instance& other) override {
-        if (isShipKind(world(), other.kind())) shipHit(*this, other);
-    }
-    void fields(engine::FieldList& f) override { f.add("hp", hp); }
 };
 
 }  // namespace

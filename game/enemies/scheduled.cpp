@@ -6,7 +6,6 @@
 
 #include "engine/core/world.h"
 #include "game/enemies/fire.h"
-#include "game/player/ship_hit.h"
 
 namespace game {
 
@@ -35,12 +34,8 @@ std::optional<StateScript> stateScript(std::string_view state, bool movementCase
     return std::nullopt;
 }
 
-void ScheduledEnemy::onCollision(engine::Instance& other) {
-    if (isShipKind(world(), other.kind())) shipHit(*this, other);
-}
-
 void ScheduledEnemy::fields(engine::FieldList& f) {
-    f.add("hp", hp);
+    Hostile::fields(f);
     f.add("state", state);
 }
 
@@ -49,10 +44,6 @@ void ScheduledEnemy::startSchedule() {
     const auto timeline = world().timelines().find("tl_enemy3");
     if (timeline < 0) throw std::logic_error("the enemy timeline tl_enemy3 is missing");
     startTimeline(timeline, 0, false);
-}
-
-void ScheduledEnemy::deathTest() {
-    if (hp <= 0) world().destroy(*this);
 }
 
 void ScheduledEnemy::runState(bool movementCase) {

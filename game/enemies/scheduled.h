@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/instance.h"
+#include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
 
 namespace game {
@@ -21,21 +21,17 @@ enum class StateScript { fire2, movement, moveup, moveright, moveleft, moveright
 // `movementCase` is set. None for any other string ("fire", "move fire2", ...).
 std::optional<StateScript> stateScript(std::string_view state, bool movementCase);
 
-class ScheduledEnemy : public engine::Instance {
+class ScheduledEnemy : public Hostile {
 public:
-    double hp = 0;
     std::string state;
 
     void onDestroy() override { creditKill(*this, pay_); }
-    void onCollision(engine::Instance& other) override;
     void fields(engine::FieldList& f) override;
 
 protected:
     explicit ScheduledEnemy(KillPay pay) : pay_(pay) {}
     // The last two steps of every Create: the state before the first moment, and the schedule.
     void startSchedule();
-    // Destroys the enemy once `hp` is 0 or below; the caller's step goes on.
-    void deathTest();
     // Runs the script of the current state string once.
     void runState(bool movementCase);
 

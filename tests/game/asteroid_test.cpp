@@ -8,8 +8,6 @@ namespace {
 using enemies_test::Arena;
 using game::Global;
 
-std::size_t drops(Arena& a) { return a.count("object3061") + a.count("object310") + a.count("object352"); }
-
 TEST(Asteroids, EveryKindFliesLeftOnItsGroupsSlope) {
     struct Case {
         const char* kind;
@@ -93,7 +91,7 @@ TEST(Asteroids, AShotBreaksALargeAsteroidIntoTwoFragmentsOfItsKind) {
         EXPECT_EQ(a.global(Global::points), 50);
         EXPECT_EQ(a.global(Global::roundpoints), 1);
         EXPECT_EQ(a.sounds(), std::vector<std::string>{"snd_enemy_explode"});
-        EXPECT_EQ(drops(a), 1u);
+        EXPECT_EQ(a.drops(), 1u);
 
         // The two fragments fly on together; a shot breaks one of them for 25.
         a.frames(3);
@@ -104,7 +102,7 @@ TEST(Asteroids, AShotBreaksALargeAsteroidIntoTwoFragmentsOfItsKind) {
         EXPECT_EQ(a.count(c.large), 0u);
         EXPECT_EQ(a.global(Global::points), 75);
         EXPECT_EQ(a.global(Global::roundpoints), 2);
-        EXPECT_EQ(drops(a), 2u);
+        EXPECT_EQ(a.drops(), 2u);
     }
 }
 

@@ -45,6 +45,8 @@ struct Arena {
         return std::get<std::string>(*engine::World::getField(i, name));
     }
     void set(engine::Instance& i, std::string_view name, double v) { engine::World::setField(i, name, v); }
+    // Death drops standing in the room: duds and the two pickups.
+    std::size_t drops() { return count("object3061") + count("object310") + count("object352"); }
     // Sounds played since the last call, by name.
     std::vector<std::string> sounds() { return world().takeSoundsPlayed(); }
 

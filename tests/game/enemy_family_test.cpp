@@ -11,8 +11,6 @@ namespace {
 using enemies_test::Arena;
 using game::Global;
 
-std::size_t drops(Arena& a) { return a.count("object3061") + a.count("object310") + a.count("object352"); }
-
 TEST(EnemyFamily, EachKindHasItsHitPointsPointsAndAnimation) {
     struct Case {
         const char* kind;
@@ -37,7 +35,7 @@ TEST(EnemyFamily, EachKindHasItsHitPointsPointsAndAnimation) {
         EXPECT_EQ(a.count(c.kind), 0u);
         EXPECT_EQ(a.global(Global::points), c.points);
         EXPECT_EQ(a.global(Global::roundpoints), 1);
-        EXPECT_EQ(drops(a), 1u);
+        EXPECT_EQ(a.drops(), 1u);
         EXPECT_EQ(a.sounds(), std::vector<std::string>{"snd_enemy_explode"});
     }
 }

@@ -99,7 +99,7 @@ TEST(Hazards, FiveHundredHitsKillThemAndTheirDeathPaysNothing) {
         EXPECT_EQ(a.count("object302"), 1u);
         EXPECT_EQ(a.global(Global::points), 0);
         EXPECT_EQ(a.global(Global::roundpoints), 0);
-        EXPECT_EQ(a.count("object3061") + a.count("object310") + a.count("object352"), 0u);
+        EXPECT_EQ(a.drops(), 0u);
     }
 }
 

@@ -113,7 +113,7 @@ TEST(KillAccounting, TwoKillsInOneStepPayTwiceAndRollTheirOwnDrops) {
     a.frames();
     EXPECT_EQ(a.global(Global::points), 60 + 250);
     EXPECT_EQ(a.global(Global::roundpoints), 2);
-    EXPECT_EQ(a.count("object3061") + a.count("object310") + a.count("object352"), 2u);
+    EXPECT_EQ(a.drops(), 2u);
 
     // Each drop takes a fresh seed: two drops made back to back often differ.
     auto& at = a.make("enemy", 300, 300);
