@@ -435,8 +435,11 @@ void World::runOutside() {
     const double h = roomHeight();
     for (Instance* i : snapshot()) {
         if (!inPlay(i)) continue;
+        // A shape is outside when no part of its area is inside; a point when it is off the room.
         const Box b = i->bounds();
-        if (b.right < 0 || b.left > w || b.bottom < 0 || b.top > h) i->onOutsideRoom();
+        const bool outside = i->hasMask() ? (b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h)
+                                          : (i->x < 0 || i->x >= w || i->y < 0 || i->y >= h);
+        if (outside) i->onOutsideRoom();
     }
 }
 
