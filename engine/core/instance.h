@@ -99,6 +99,9 @@ public:
     virtual void onGameStart() {}
     virtual void onRoomStart() {}
     virtual void onRoomEnd() {}
+    // Run-wide instances only, active or not: the room is being left (a room change, a restart or
+    // the end), after the room-end events. For services that must act at every room change.
+    virtual void onRoomLeft() {}
     virtual void onAsync(const ValueMap& /*answer*/) {}
 
     // The fields the kind declares, for set-ups, scripts and reports.

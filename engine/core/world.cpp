@@ -276,6 +276,8 @@ void World::applyRequest() {
     request_.reset();
     for (Instance* i : snapshot())
         if (inPlay(i)) i->onRoomEnd();
+    for (Instance* i : allInstances())
+        if (i->runWide_ && i->alive_) i->onRoomLeft();
     switch (r.type) {
     case Request::Type::Goto: {
         const auto& carry = game_.rooms.get(r.room).carry;

@@ -13,7 +13,7 @@
 //
 // Destroying an instance runs its Destroy at once and once only; the handler that destroyed it runs
 // on. Ending a room removes its instances without Destroy. Room change: room-end events for the
-// active instances, then everything is dropped but the run-wide instances and the active instances
+// active instances, then room-left events for the run-wide instances, active or not, then everything is dropped but the run-wide instances and the active instances
 // of the kinds the new room carries, then the new room's placements are made, then (first room of a
 // run only) game-start events, then room-start events.
 #pragma once

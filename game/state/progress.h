@@ -1,6 +1,7 @@
 // The progress map and its file. One `gamestate` instance, made once per run by the run block,
 // holds the map `state` with the one key "lvlpoints" (a 64-bit real; finishing level n adds
-// 10^(n-1)). It loads "state.dat" at game start and on A, and saves it at every room end and on D.
+// 10^(n-1)). It loads "state.dat" at game start and on A, and saves it at every room end (paused or not)
+// and on D.
 //
 // The file is never the loser: a load takes a file only when it is a good protected map with a
 // finite "lvlpoints" of 0 or more. A file with bad content is set aside as "state.dat.unreadable"
@@ -35,7 +36,8 @@ public:
 
     void onCreate() override;
     void onGameStart() override { load(); }
-    void onRoomEnd() override { save(); }
+    // Saved at every room change, also while the pause has deactivated the holder.
+    void onRoomLeft() override { save(); }
     void onKeyPress(engine::KeyCode code) override;
 
 private:

@@ -207,3 +207,16 @@ TEST(ProgressFile, ProgressIsNeverWrittenBackDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgressFile, RoomChangeWhilePausedStillSaves) {
+    testing_support::TestWorld t(realGame());
+    t.start();
+    holder(t.world).setLvlpoints(11);
+    t.world.deactivateAllExcept(*t.world.allInstances().back());  // the pause takes everything out of play
+    state_test::enter(t, "lvlselect");
+    EXPECT_EQ(savedLvlpoints(t.files), 11.0);
+}
+
+}  // namespace
