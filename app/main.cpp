@@ -1,5 +1,4 @@
 // starlane: the game in a window, or headless for tests, bots and benchmarks.
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -13,13 +12,6 @@
 #endif
 
 namespace {
-
-std::filesystem::path defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "starlane";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "starlane";
-    return std::filesystem::current_path() / "starlane-data";
-}
 
 int fail(const std::string& message) {
     std::cerr << "starlane: " << message << '\n';
@@ -51,7 +43,8 @@ int main(int argc, char** argv) {
         if (*firstRoom < 0) return fail("unknown room '" + *options.room + "'");
     }
     const std::uint64_t seed = options.seed.value_or(engine::SeedSequence::entropy());
-    const std::filesystem::path dataDir = options.dataDir.value_or(defaultDataFolder());
+    const auto dataDir = options.dataDir ? options.dataDir : engine::defaultDataFolder();
+    if (!dataDir) return fail("no per-user data folder (neither XDG_DATA_HOME nor HOME is set); give --data-dir");
 
     if (options.headless) {
         std::ofstream reportFile;
@@ -66,13 +59,13 @@ int main(int argc, char** argv) {
             }
         }
         return engine::headless::runHeadless(
-            game, {seed, dataDir, firstRoom, options.frames, options.script, report}, std::cerr);
+            game, {seed, *dataDir, firstRoom, options.frames, options.script, report}, std::cerr);
     }
 #ifdef STARLANE_HAVE_SDL
     engine::sdl::DesktopOptions desktop;
     desktop.fullscreen = options.fullscreen;
     desktop.mute = options.mute;
-    desktop.dataDir = dataDir;
+    desktop.dataDir = *dataDir;
     desktop.firstRoom = firstRoom;
     desktop.seed = seed;
     desktop.script = options.script;

@@ -61,14 +61,19 @@ bool Instance::hasMask() const {
 }
 
 Shape Instance::shape() const {
+    const ShapeKey key{x, y, image_angle, image_xscale, image_yscale, sprite_index};
+    if (shapeValid_ && key == shapeKey_) return shape_;
     if (!hasMask()) {
-        Shape s;
-        s.centre = {x, y};
-        s.bounds = {x, y, x, y};
-        return s;
+        shape_ = Shape{};
+        shape_.centre = {x, y};
+        shape_.bounds = {x, y, x, y};
+    } else {
+        const auto& info = world_->assets().spriteInfo(sprite_index);
+        shape_ = placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
     }
-    const auto& info = world_->assets().spriteInfo(sprite_index);
-    return placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
+    shapeKey_ = key;
+    shapeValid_ = true;
+    return shape_;
 }
 
 Box Instance::bounds() const { return shape().bounds; }

@@ -130,6 +130,16 @@ private:
     int timelinePosition_ = 0;
     bool timelineRunning_ = false;
     bool timelineLoop_ = false;
+
+    // The last placed shape and what it was placed from; reused while none of these change.
+    struct ShapeKey {
+        double x, y, angle, xscale, yscale;
+        SpriteId sprite;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    mutable ShapeKey shapeKey_{0, 0, 0, 0, 0, kNoSprite};
+    mutable Shape shape_;
+    mutable bool shapeValid_ = false;
 };
 
 }  // namespace engine

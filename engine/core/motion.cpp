@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-constexpr double kTurnIncrement = 10;
-constexpr double kMaxTurn = 90;
+constexpr int kTurnIncrement = 10;
+constexpr int kMaxTurn = 180;
 
 // One axis of the motion wrap: `span` is the room size plus the sprite size.
 double wrapAlongMotion(double position, double speed, double roomSize, double span) {
@@ -56,17 +56,32 @@ bool potentialStep(World& world, Instance& self, Point goal, double step) {
     if (distance == 0) return true;
     const double length = std::min(step, distance);
     const double straight = pointDirection(here, goal);
-    for (double turn = 0; turn <= kMaxTurn; turn += kTurnIncrement) {
-        for (const double side : {1.0, -1.0}) {
-            if (turn == 0 && side < 0) continue;
-            const bool arrives = turn == 0 && length == distance;
-            const Point offset = lengthDir(length, straight + side * turn);
-            const Point to = arrives ? goal : Point{here.x + offset.x, here.y + offset.y};
-            if (!world.placeFree(self, to)) continue;
-            self.x = to.x;
-            self.y = to.y;
-            return arrives;
-        }
+    // Off course by half a turn or more, it is going round something: it keeps to that side.
+    double offCourse = normaliseAngle(self.direction() - straight);
+    if (offCourse > 180) offCourse -= 360;
+    const bool goingRound = std::abs(offCourse) >= kTurnIncrement / 2.0;
+    const int side = offCourse < 0 ? -1 : 1;
+
+    auto tryTurn = [&](int turn) {
+        const double direction = straight + turn;
+        const Point offset = lengthDir(length, direction);
+        const bool arrives = turn == 0 && length == distance;
+        const Point to = arrives ? goal : Point{here.x + offset.x, here.y + offset.y};
+        if (!world.placeFree(self, to)) return false;
+        self.x = to.x;
+        self.y = to.y;
+        self.setDirection(direction);
+        return true;
+    };
+    if (tryTurn(0)) return length == distance;
+    if (goingRound) {
+        for (int turn = kTurnIncrement; turn <= kMaxTurn; turn += kTurnIncrement)
+            if (tryTurn(side * turn)) return false;
+        for (int turn = kTurnIncrement; turn < kMaxTurn; turn += kTurnIncrement)
+            if (tryTurn(-side * turn)) return false;
+    } else {
+        for (int turn = kTurnIncrement; turn <= kMaxTurn; turn += kTurnIncrement)
+            if (tryTurn(turn) || (turn < kMaxTurn && tryTurn(-turn))) return false;
     }
     return false;
 }

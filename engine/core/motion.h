@@ -25,13 +25,15 @@ void wrapByMotion(Instance& self, double roomWidth, double roomHeight, bool hori
 void wrapAtEdges(Instance& self, double roomWidth, double roomHeight);
 
 // Potential-field step: moves at most `step` toward the goal, turning aside from obstacles (every
-// other active instance with a mask). It tries the straight line first, then turns of 10 degrees,
-// 20 degrees and so on up to 90 degrees, alternating sides (counter-clockwise first), smallest
-// turn first, and takes the first direction whose step lands on a free place. When every way is
-// blocked it stays where it is. It looks one step ahead: a chased instance is an obstacle too,
-// and a longer look-ahead would keep the chaser that far from it, circling instead of closing in.
-// Only the position changes; speed and direction are left as they are. Returns true when the
-// instance stands on the goal.
+// other active instance with a mask). It tries the straight line first, then turns of 10, 20 and
+// so on up to 180 degrees, and takes the first direction whose step lands on a free place; its
+// direction turns to the way it went (its speed is left alone, so it suits instances that do not
+// move by speed). The turns alternate sides, counter-clockwise first, while the instance is on
+// course; once it is going round something (its direction 5 degrees or more off the straight
+// line), it tries every turn to that side before the other, so it follows the obstacle's edge
+// instead of swinging back and forth in front of it. When every way is blocked it stays where it
+// is. It looks one step ahead only: a chased instance is an obstacle too, and a longer look-ahead
+// would keep the chaser that far from it. Returns true when the instance stands on the goal.
 bool potentialStep(World& world, Instance& self, Point goal, double step);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/room_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "engine/core/instance.h"
 #include "engine/core/text_lines.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -30,49 +30,30 @@ struct Where {
 
 enum class FieldType { Number, Text, Reference };
 
-// The fields every instance has; they all hold numbers.
-bool isEngineField(std::string_view name) {
-    static constexpr std::array<std::string_view, 13> kNames = {
-        "x",           "y",           "depth",        "speed",        "direction",
-        "hspeed",      "vspeed",      "image_angle",  "image_index",  "image_speed",
-        "image_xscale", "image_yscale", "image_alpha"};
-    if (std::find(kNames.begin(), kNames.end(), name) != kNames.end()) return true;
-    if (!name.starts_with("alarm")) return false;
-    const auto index = parseWhole(name.substr(5));
-    return index && *index >= 0 && *index < Instance::kAlarms && std::to_string(*index) == name.substr(5);
-}
-
-// The fields each kind declares, found once per kind on a prototype instance.
+// Field names are checked on one prototype instance of each kind: the kind's declared fields
+// first, then the engine's (which all hold numbers).
 class KindFields {
 public:
     explicit KindFields(const KindTable& kinds) : kinds_(kinds) {}
 
     std::optional<FieldType> find(KindId kind, std::string_view name) {
-        if (isEngineField(name)) return FieldType::Number;
-        auto it = byKind_.find(kind);
-        if (it == byKind_.end()) it = byKind_.emplace(kind, declared(kind)).first;
-        for (const auto& [fieldName, type] : it->second)
-            if (fieldName == name) return type;
+        auto it = prototypes_.find(kind);
+        if (it == prototypes_.end()) it = prototypes_.emplace(kind, kinds_.info(kind).make()).first;
+        Instance& prototype = *it->second;
+        FieldList declared;
+        prototype.fields(declared);
+        if (const Field* f = declared.find(name)) {
+            if (std::holds_alternative<double*>(f->target)) return FieldType::Number;
+            if (std::holds_alternative<std::string*>(f->target)) return FieldType::Text;
+            return FieldType::Reference;
+        }
+        if (World::getField(prototype, name)) return FieldType::Number;
         return std::nullopt;
     }
 
 private:
-    std::vector<std::pair<std::string, FieldType>> declared(KindId kind) const {
-        const std::unique_ptr<Instance> prototype = kinds_.info(kind).make();
-        FieldList list;
-        prototype->fields(list);
-        std::vector<std::pair<std::string, FieldType>> out;
-        for (const Field& f : list.all()) {
-            const FieldType type = std::holds_alternative<double*>(f.target)        ? FieldType::Number
-                                   : std::holds_alternative<std::string*>(f.target) ? FieldType::Text
-                                                                                     : FieldType::Reference;
-            out.emplace_back(std::string(f.name), type);
-        }
-        return out;
-    }
-
     const KindTable& kinds_;
-    std::unordered_map<KindId, std::vector<std::pair<std::string, FieldType>>> byKind_;
+    std::unordered_map<KindId, std::unique_ptr<Instance>> prototypes_;
 };
 
 struct Directive {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/geometry.h"
+#include "engine/core/spatial_grid.h"
 
 namespace engine {
 
@@ -434,24 +435,39 @@ void World::runOutside() {
     const double h = roomHeight();
     for (Instance* i : snapshot()) {
         if (!inPlay(i)) continue;
+        // A shape is outside when no part of its area is inside; a point when it is off the room.
         const Box b = i->bounds();
-        if (b.right < 0 || b.left > w || b.bottom < 0 || b.top > h) i->onOutsideRoom();
+        const bool outside = i->hasMask() ? (b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h)
+                                          : (i->x < 0 || i->x >= w || i->y < 0 || i->y >= h);
+        if (outside) i->onOutsideRoom();
     }
 }
 
+// Pairs are visited in id order of the handling instance, then of the other. A kind with many
+// instances goes through a grid built once per stage from the positions after motion.
 void World::runCollisions() {
+    constexpr std::size_t kGridFrom = 48;
     const InstanceId limit = nextId_;
+    std::unordered_map<KindId, SpatialGrid> grids;
+    std::vector<Instance*> candidates;
     for (Instance* a : snapshot()) {
         if (!inPlay(a)) continue;
         const auto& handles = game_.kinds.info(a->kind_).collidesWith;
         if (handles.empty() || !a->hasMask()) continue;
         for (KindId kind : handles) {
             auto it = byKind_.find(kind);
-            if (it == byKind_.end()) continue;
+            if (it == byKind_.end() || it->second.empty()) continue;
             Shape mine = a->shape();
-            // Index loop: handlers may add instances to this very list.
-            for (std::size_t n = 0; n < it->second.size() && inPlay(a); ++n) {
-                Instance* b = it->second[n];
+            const std::vector<Instance*>* list = &it->second;
+            if (list->size() >= kGridFrom) {
+                auto [grid, fresh] = grids.try_emplace(kind);
+                if (fresh) grid->second.build(*list);
+                grid->second.query(mine.bounds, candidates);
+                list = &candidates;
+            }
+            // Index loop: handlers may add instances to the kind's own list.
+            for (std::size_t n = 0; n < list->size() && inPlay(a); ++n) {
+                Instance* b = (*list)[n];
                 if (b == a || b->id_ >= limit || !inPlay(b) || !b->hasMask()) continue;
                 const Shape theirs = b->shape();
                 if (!mine.bounds.intersects(theirs.bounds) || !shapesOverlap(mine, theirs)) continue;

@@ -5,11 +5,11 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 
 #include "support/memory_file_system.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -261,11 +261,9 @@ TEST(DataFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
 // The real disk: a missing folder is made user-only, a save replaces the file through a rename
 // and leaves no temporary file, and a rename that cannot happen leaves everything as it was.
 TEST(DiskStorageTest, SavesThroughRenameInAFreshUserOnlyFolder) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "storage_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root(pattern);
+    testing_support::TempFolder root;
     engine::DiskFileSystem disk;
-    Files files(root / "share" / "starlane", disk, kKey);
+    Files files(root.path() / "share" / "starlane", disk, kKey);
 
     ASSERT_EQ(files.saveMap(progress(1), "state.dat"), std::nullopt);
     struct stat info {};
@@ -292,8 +290,6 @@ TEST(DiskStorageTest, SavesThroughRenameInAFreshUserOnlyFolder) {
     EXPECT_EQ(errorKind(files.loadMap("big.dat")), StorageError::Kind::badContent);
     EXPECT_TRUE(files.remove("big.dat"));
     EXPECT_TRUE(files.remove("big.dat")) << "removing a missing file leaves no file, which is success";
-
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

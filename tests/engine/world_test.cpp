@@ -71,6 +71,21 @@ TEST_F(WorldTest, CollisionSeesPositionsAfterMotion) {
     EXPECT_EQ(logged("1:a.collision"), 1);
 }
 
+TEST_F(WorldTest, CrowdedKindsMeetTheSamePairsInIdOrder) {
+    t.start("first");
+    make("a", 500, 300);
+    std::vector<engine::InstanceId> expected;
+    for (int n = 0; n < 200; ++n) {
+        // Every other target stands far below; the rest within 32 px of the hunter overlap it.
+        Probe& b = make("b", 200 + 3.0 * n, 300 + (n % 2 ? 1000 : 0));
+        if (n % 2 == 0 && std::abs(b.x - 500) < 32) expected.push_back(b.id());
+    }
+    std::vector<engine::InstanceId> met;
+    probe::hooks()["a.collision"] = [&](engine::Instance& i) { met.push_back(static_cast<Probe&>(i).lastOther->id()); };
+    t.frames(1);
+    EXPECT_EQ(met, expected);
+}
+
 TEST_F(WorldTest, InstanceCreatedDuringAStageJoinsFromTheNextStage) {
     struct Case {
         const char* creatingEvent;
