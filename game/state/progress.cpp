@@ -42,7 +42,7 @@ void GameState::load() {
     if (auto* map = std::get_if<engine::ValueMap>(&loaded)) {
         const auto value = map->findReal(kKey);
         if (!usable(value)) {
-            setAside("it holds no usable \"lvlpoints\"");
+            setAside(kFile + ": no usable \"lvlpoints\"");
             return;
         }
         state = std::move(*map);
@@ -58,16 +58,16 @@ void GameState::load() {
     case engine::StorageError::Kind::badName: break;
     }
     savesBlocked_ = true;
-    report(kFile + " could not be read (" + error.message + "); progress is not saved in this run");
+    report("progress not loaded: " + error.message + "; no progress is saved in this run");
 }
 
 void GameState::setAside(const std::string& why) {
     if (world().files().setAside(kFile)) {
-        report(kFile + " is unreadable (" + why + "); set aside as " + kFile + ".unreadable");
+        report("progress not loaded: " + why + "; the file is set aside as " + kFile + ".unreadable");
         return;
     }
     savesBlocked_ = true;
-    report(kFile + " is unreadable (" + why + ") and could not be set aside; progress is not saved in this run");
+    report("progress not loaded: " + why + "; the file cannot be set aside, so no progress is saved in this run");
 }
 
 void GameState::save() {

@@ -1,0 +1,59 @@
+// The launch rooms and their warps, all 130 of them, from the real room set-ups.
+#include <gtest/gtest.h>
+
+#include "game/state/setup_checks.h"
+#include "state_support.h"
+
+namespace {
+
+using testing_support::realGame;
+using testing_support::TestWorld;
+
+const char* const kShips[] = {"playerspaceship", "spaceshiptwo", "spaceshipthree", "spaceshipfour", "spaceshipfive"};
+
+// The first round room of each set, as the warps must name it: levels 1 to 25, then the extra set.
+const int kFirstRounds[] = {6,   16,  28,  41,  55,  70,  85,  100, 115, 130, 145, 160, 175,
+                            190, 205, 220, 235, 250, 265, 280, 295, 310, 325, 338, 352, 372};
+
+// Ship kinds get their pictures from the player ships' set-up; a mask is all a warp needs.
+void giveMask(TestWorld& t, engine::Instance& ship) { ship.sprite_index = t.world.assets().sprite("spr_warp"); }
+
+TEST(Warp, EveryLaunchRoomSendsItsShipToTheSetsFirstRound) {
+    for (int set = 1; set <= 26; ++set) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string room = game::launchRoomName(set, slot);
+            SCOPED_TRACE(room);
+            TestWorld t(realGame());
+            t.start(room);
+            const auto shipKind = t.kind(kShips[slot - 1]);
+            ASSERT_EQ(t.world.count(shipKind), 1U);
+            giveMask(t, *t.world.first(shipKind));
+            t.frames(1);
+            ASSERT_EQ(t.world.roomIndex(), kFirstRounds[set - 1]);
+            const engine::Instance* ship = t.world.first(shipKind);
+            ASSERT_NE(ship, nullptr) << "the ship is carried into the round";
+            EXPECT_EQ(ship->x, 128);
+            EXPECT_EQ(ship->y, room == "room25011111" ? 512 : 384);
+            EXPECT_TRUE(t.world.exists(t.kind("score")));
+            EXPECT_EQ(*t.global("life"), 800);  // the stats reset stepped before the launch
+        }
+    }
+}
+
+TEST(Warp, MovesEveryInstanceOfTheTouchingKindAndNoOther) {
+    TestWorld t(realGame());
+    t.start("room247");
+    giveMask(t, *t.world.first(t.kind("playerspaceship")));
+    t.create("playerspaceship", 600, 600);
+    t.create("spaceshiptwo", 700, 700);
+    t.frames(1);
+    ASSERT_EQ(t.roomName(), "rmfirstr1");
+    for (const engine::Instance* ship : t.world.instancesOf(t.kind("playerspaceship"))) {
+        EXPECT_EQ(ship->x, 128);
+        EXPECT_EQ(ship->y, 384);
+    }
+    EXPECT_EQ(t.world.instancesOf(t.kind("playerspaceship")).size(), 2U);
+    EXPECT_EQ(t.world.first(t.kind("spaceshiptwo"))->x, 700);
+}
+
+}  // namespace
