@@ -105,6 +105,13 @@ public:
     }
     double& global(const char* name) { return *t.global(name); }
     std::vector<std::string> sounds() { return t.world.takeSoundsPlayed(); }
+    // A touch that ends in the next frame: the tap comes with its end.
+    void tap(double x, double y) {
+        t.touch(x, y);
+        t.frames();
+        t.lift();
+        t.frames();
+    }
 
     testing_support::TestWorld t;
 };

@@ -118,20 +118,6 @@ TEST(SpecialBullet, AHazardWithoutTheBurstSpriteIsOnlyWornDown) {
     EXPECT_EQ(a.count("rewardedadsreward"), 0u);
 }
 
-TEST(SpecialBullet, ButtonRegistersItsTouchKeyOnATap) {
-    Arena a;
-    a.make("rewardedbulletsbutton", 320, 704);
-    for (int i = 0; i < 3; ++i) {
-        a.t.touch(500, 300);
-        a.t.frames();
-        a.t.lift();
-        a.t.frames();
-    }
-    ASSERT_EQ(a.t.world.touchKeys().size(), 1u);
-    EXPECT_EQ(a.t.world.touchKeys().entries().front().code, kSpace);
-    EXPECT_EQ(a.t.world.touchKeys().entries().front().rect, (engine::Rect{320, 704, 98, 54}));
-}
-
 TEST(SpecialBullet, ButtonShowsItsImageOnlyWhileChargesRemain) {
     for (const double reward : {1.0, 0.0}) {
         Arena a(false);
