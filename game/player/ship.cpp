@@ -49,7 +49,10 @@ public:
         for (std::size_t i = 0; i < markers_.size(); ++i) markers_[i] = w.kinds().require(kMarkers[i]);
         bullet_ = w.kinds().require(spec_->bullet);
         score_ = w.kinds().require("score");
+        banner_ = w.kinds().require("object291");
+        toggle_ = w.kinds().require("activate");
         normalSprite_ = w.assets().sprite(spec_->normalSprite);
+        shotSound_ = w.assets().sound("snd_spaceship_bullet");
         if (spec_->drawsBeams) laser_.resolve(w);
 
         image_speed = spec_->animation;
@@ -76,9 +79,9 @@ public:
         fireCountdown();
         steer();
         setGuiSize(w.draw());
-        w.deactivate(w.kinds().require("object291"));
+        w.deactivate(banner_);
         if (w.input().released(kF1)) {
-            w.deactivate(w.kinds().require("activate"));
+            w.deactivate(toggle_);
             w.deactivate(ships_.at(static_cast<std::size_t>(index_)));
         }
     }
@@ -87,7 +90,7 @@ public:
     void onKeyRelease(engine::KeyCode code) override {
         if (code != kF1 || !spec_->toggleOnF1Release) return;
         auto& w = world();
-        w.deactivate(w.kinds().require("activate"));
+        w.deactivate(toggle_);
         w.activate(w.kinds().require("deactivate"));
         w.deactivate(ships_.at(static_cast<std::size_t>(index_)));
         w.activate(w.kinds().require("playerspaceship1"));
@@ -152,7 +155,7 @@ private:
         const engine::Instance* score = w.nearest(score_, {x, y});
         if (!score) return;
         if (engine::pointDistance({x, y}, {score->x, score->y}) < kFireRange) fireVolley(*this, *spec_, bullet_);
-        w.playSound(w.assets().sound("snd_spaceship_bullet"), 0, false);
+        w.playSound(shotSound_, 0, false);
         timer = time;
     }
 
@@ -177,7 +180,10 @@ private:
     std::array<engine::KindId, 5> markers_{};
     engine::KindId bullet_ = -1;
     engine::KindId score_ = -1;
+    engine::KindId banner_ = -1;
+    engine::KindId toggle_ = -1;
     engine::SpriteId normalSprite_ = engine::kNoSprite;
+    engine::SoundId shotSound_ = -1;
 };
 
 // The ship toggle: a touch key for F1 in the top right corner. In a frame in which F1 is
