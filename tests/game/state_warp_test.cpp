@@ -42,18 +42,22 @@ TEST(Warp, EveryLaunchRoomSendsItsShipToTheSetsFirstRound) {
 
 TEST(Warp, MovesEveryInstanceOfTheTouchingKindAndNoOther) {
     TestWorld t(realGame());
-    t.start("room247");
-    giveMask(t, *t.world.first(t.kind("playerspaceship")));
-    t.create("playerspaceship", 600, 600);
-    t.create("spaceshiptwo", 700, 700);
-    t.frames(1);
-    ASSERT_EQ(t.roomName(), "rmfirstr1");
-    for (const engine::Instance* ship : t.world.instancesOf(t.kind("playerspaceship"))) {
+    t.start("lvlselect");
+    auto& warp = t.create("warp", 128, 384);
+    for (const auto& [field, value] : {std::pair{"target_x", 128.0}, {"target_y", 512.0}, {"target_r", 70.0}})
+        engine::World::setField(warp, field, value);
+    auto& touching = t.create("playerspaceship", 128, 384);
+    auto& sameKind = t.create("playerspaceship", 600, 600);
+    auto& otherKind = t.create("spaceshiptwo", 700, 700);
+    warp.onCollision(touching);
+    for (const engine::Instance* ship : {&touching, &sameKind}) {
         EXPECT_EQ(ship->x, 128);
-        EXPECT_EQ(ship->y, 384);
+        EXPECT_EQ(ship->y, 512);
     }
-    EXPECT_EQ(t.world.instancesOf(t.kind("playerspaceship")).size(), 2U);
-    EXPECT_EQ(t.world.first(t.kind("spaceshiptwo"))->x, 700);
+    EXPECT_EQ(otherKind.x, 700);
+    EXPECT_EQ(otherKind.y, 700);
+    t.frames(1);
+    EXPECT_EQ(t.world.roomIndex(), 70);
 }
 
 }  // namespace
