@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kSpeed = 9;
 
-struct BulletSpec {
+struct BulletTraits {
     std::string_view kind;
     bool flatDamage;       // 2 to every kind instead of the table's 1.5 or 1
     double turn;           // turn step of the turned tests; 0 for none
@@ -28,7 +28,7 @@ struct BulletSpec {
 };
 
 // Ships one, two and five fire kinds of their own that follow bullet_deneme_3 in everything.
-constexpr std::array<BulletSpec, 8> kBullets{{
+constexpr std::array<BulletTraits, 8> kBullets{{
     {"bullet_deneme_3", false, 45, false, true, false, false, kTableOrder},
     {"bullet_deneme_4", false, 45, false, true, false, false, kTableOrder},
     {"bullet3", false, 45, false, true, false, false, kTableOrder},
@@ -42,31 +42,31 @@ constexpr std::array<BulletSpec, 8> kBullets{{
 
 class PlayerBullet : public engine::Instance {
 public:
-    explicit PlayerBullet(const BulletSpec* spec) : spec_(spec) {}
+    explicit PlayerBullet(const BulletTraits* traits) : traits_(traits) {}
 
     void fields(engine::FieldList& f) override {
         f.add("hit", hit);
-        if (spec_->launchAngle) f.add("angle", angle);
+        if (traits_->launchAngle) f.add("angle", angle);
     }
 
     void onCreate() override {
         const auto& kinds = world().kinds();
         for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i] = kinds.require(entry(i).kind);
-        if (spec_->speedAtCreation) setHspeed(kSpeed);
+        if (traits_->speedAtCreation) setHspeed(kSpeed);
     }
 
     void onStep() override {
-        if (!spec_->speedAtCreation) setSpeed(kSpeed);
+        if (!traits_->speedAtCreation) setSpeed(kSpeed);
         bool spent = false;
         for (std::size_t i = 0; i < targets_.size(); ++i) {
             const DamageEntry& e = entry(i);
-            image_angle = e.turned && spec_->turn != 0 ? image_angle + spec_->turn : direction();
+            image_angle = e.turned && traits_->turn != 0 ? image_angle + traits_->turn : direction();
             engine::Instance* target = world().overlapping(*this, targets_[i]);
             hit = target ? target->ref() : engine::InstanceRef{};
             if (!target) continue;
             const auto hp = engine::World::getField(*target, e.field);
             if (hp && std::holds_alternative<double>(*hp))
-                engine::World::setField(*target, e.field, std::get<double>(*hp) - (spec_->flatDamage ? 2 : e.damage));
+                engine::World::setField(*target, e.field, std::get<double>(*hp) - (traits_->flatDamage ? 2 : e.damage));
             // The pass goes on after the first hit: every kind it overlaps takes its damage.
             if (!spent) world().destroy(*this);
             spent = true;
@@ -75,11 +75,11 @@ public:
     }
 
     void onOutsideRoom() override {
-        if (spec_->leavesRoom) world().destroy(*this);
+        if (traits_->leavesRoom) world().destroy(*this);
     }
 
     void onDraw(engine::Draw& draw) override {
-        if (spec_->invisible)
+        if (traits_->invisible)
             draw.setAlpha(0.1);
         else
             Instance::onDraw(draw);
@@ -90,17 +90,17 @@ public:
 
 private:
     const DamageEntry& entry(std::size_t i) const {
-        return kDamageTable.at(static_cast<std::size_t>(spec_->order[i] - 1));
+        return kDamageTable.at(static_cast<std::size_t>(traits_->order[i] - 1));
     }
 
-    const BulletSpec* spec_;
-    std::array<engine::KindId, 30> targets_{};  // the kinds of the pass, in the spec's order
+    const BulletTraits* traits_;
+    std::array<engine::KindId, 30> targets_{};  // the kinds of the pass, in the kind's order
 };
 
 }  // namespace
 
 void registerPlayerBullets(Behaviours& b) {
-    for (const auto& spec : kBullets) b.add<PlayerBullet>(std::string(spec.kind), &spec);
+    for (const auto& traits : kBullets) b.add<PlayerBullet>(std::string(traits.kind), &traits);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The player ships. A ship heads for the held touch, fires its volley on its own while a score
 // object is in range, spends its first 160 steps in a respawn grace, turns into another kind at
 // that kind's switch marker and wraps at the room's edges. The five kinds differ only by their
-// ShipSpec. Also the ship toggle `activate`.
+// ShipTraits. Also the ship toggle `activate`.
 #include <array>
 #include <string>
 
@@ -32,7 +32,7 @@ void setGuiSize(engine::Draw& draw) { draw.setGuiSize(1024, 768); }
 
 class Ship : public engine::Instance {
 public:
-    explicit Ship(int index) : index_(index), spec_(&kShips.at(static_cast<std::size_t>(index))) {}
+    explicit Ship(int index) : index_(index), traits_(&kShips.at(static_cast<std::size_t>(index))) {}
 
     void fields(engine::FieldList& f) override {
         f.add("xx", xx);
@@ -40,26 +40,29 @@ public:
         f.add("spd", spd);
         f.add("time", time);
         f.add("timer", timer);
-        if (spec_->drawsBeams) laser_.declare(f);
+        if (traits_->drawsBeams) laser_.declare(f);
     }
 
     void onCreate() override {
         auto& w = world();
         ships_ = shipKindIds(w);
         for (std::size_t i = 0; i < markers_.size(); ++i) markers_[i] = w.kinds().require(kMarkers[i]);
-        bullet_ = w.kinds().require(spec_->bullet);
+        bullet_ = w.kinds().require(traits_->bullet);
         score_ = w.kinds().require("score");
-        normalSprite_ = w.assets().sprite(spec_->normalSprite);
-        if (spec_->drawsBeams) laser_.resolve(w);
+        banner_ = w.kinds().require("object291");
+        toggle_ = w.kinds().require("activate");
+        normalSprite_ = w.assets().sprite(traits_->normalSprite);
+        shotSound_ = w.assets().sound("snd_spaceship_bullet");
+        if (traits_->drawsBeams) laser_.resolve(w);
 
-        image_speed = spec_->animation;
-        setAlarm(spec_->graceAlarm, kGraceSteps);
+        image_speed = traits_->animation;
+        setAlarm(traits_->graceAlarm, kGraceSteps);
         const double life = global(w, Global::life);
-        if (spec_->gameOverAtOrBelowZero ? life <= 0 : life == 0) w.gotoRoom("room18");
+        if (traits_->gameOverAtOrBelowZero ? life <= 0 : life == 0) w.gotoRoom("room18");
         xx = 0;
         yy = 0;
         spd = 9;
-        time = spec_->time;
+        time = traits_->time;
         timer = 0;
         laser_.Facing = direction();
     }
@@ -67,7 +70,7 @@ public:
     void onDestroy() override { world().createAtDepth(world().kinds().require("object302"), x, y, 0); }
 
     void onAlarm(int index) override {
-        if (index == spec_->graceAlarm) sprite_index = normalSprite_;
+        if (index == traits_->graceAlarm) sprite_index = normalSprite_;
     }
 
     void onStep() override {
@@ -76,18 +79,18 @@ public:
         fireCountdown();
         steer();
         setGuiSize(w.draw());
-        w.deactivate(w.kinds().require("object291"));
+        w.deactivate(banner_);
         if (w.input().released(kF1)) {
-            w.deactivate(w.kinds().require("activate"));
+            w.deactivate(toggle_);
             w.deactivate(ships_.at(static_cast<std::size_t>(index_)));
         }
     }
 
     // Ship one's half of the ship toggle.
     void onKeyRelease(engine::KeyCode code) override {
-        if (code != kF1 || !spec_->toggleOnF1Release) return;
+        if (code != kF1 || !traits_->toggleOnF1Release) return;
         auto& w = world();
-        w.deactivate(w.kinds().require("activate"));
+        w.deactivate(toggle_);
         w.activate(w.kinds().require("deactivate"));
         w.deactivate(ships_.at(static_cast<std::size_t>(index_)));
         w.activate(w.kinds().require("playerspaceship1"));
@@ -120,7 +123,7 @@ public:
     }
 
     void onDraw(engine::Draw& draw) override {
-        if (spec_->drawsBeams)
+        if (traits_->drawsBeams)
             laser_.draw(*this, draw);
         else
             Instance::onDraw(draw);
@@ -151,8 +154,8 @@ private:
         auto& w = world();
         const engine::Instance* score = w.nearest(score_, {x, y});
         if (!score) return;
-        if (engine::pointDistance({x, y}, {score->x, score->y}) < kFireRange) fireVolley(*this, *spec_, bullet_);
-        w.playSound(w.assets().sound("snd_spaceship_bullet"), 0, false);
+        if (engine::pointDistance({x, y}, {score->x, score->y}) < kFireRange) fireVolley(*this, *traits_, bullet_);
+        w.playSound(shotSound_, 0, false);
         timer = time;
     }
 
@@ -170,14 +173,17 @@ private:
     }
 
     int index_;
-    const ShipSpec* spec_;
+    const ShipTraits* traits_;
     Laser laser_;  // drawn by ship four only
 
     std::array<engine::KindId, 5> ships_{};
     std::array<engine::KindId, 5> markers_{};
     engine::KindId bullet_ = -1;
     engine::KindId score_ = -1;
+    engine::KindId banner_ = -1;
+    engine::KindId toggle_ = -1;
     engine::SpriteId normalSprite_ = engine::kNoSprite;
+    engine::SoundId shotSound_ = -1;
 };
 
 // The ship toggle: a touch key for F1 in the top right corner. In a frame in which F1 is

@@ -37,9 +37,9 @@ void shipHit(engine::Instance& carrier, engine::Instance& ship) {
     const auto row = carrierRow(world.kinds().name(carrier.kind()));
     if (!row) throw std::logic_error("kind " + std::string(world.kinds().name(carrier.kind())) +
                                      " runs the ship-hit routine but has no row in the carrier table");
-    const auto& spec = kShips.at(static_cast<std::size_t>(index));
+    const auto& traits = kShips.at(static_cast<std::size_t>(index));
     // A ship in its respawn grace shows another sprite and cannot be hurt.
-    if (ship.sprite_index != world.assets().sprite(spec.normalSprite)) return;
+    if (ship.sprite_index != world.assets().sprite(traits.normalSprite)) return;
     const HitCell& cell = row->at(static_cast<std::size_t>(index));
 
     world.playSound(world.assets().sound("snd_spaceship_explode"), 10, false);

@@ -12,7 +12,7 @@ namespace game {
 // How a ship's volley is laid out at each weapon level (volleys.h).
 enum class VolleyShape { Fan, Rows, Block, Single };
 
-struct ShipSpec {
+struct ShipTraits {
     std::string_view kind;
     std::string_view normalSprite;  // shown once the respawn grace is over
     double animation;               // sprite frames per step
@@ -26,7 +26,7 @@ struct ShipSpec {
     bool drawsBeams;            // draws the laser beams around its sprite
 };
 
-inline constexpr std::array<ShipSpec, 5> kShips{{
+inline constexpr std::array<ShipTraits, 5> kShips{{
     {"playerspaceship", "sp_spaceship", 1.0 / 3, 22, 0, "bullet_deneme_4", VolleyShape::Fan, true, true, true, false},
     {"spaceshiptwo", "sp_spaceship2", 1.0 / 3, 22, 1, "bullet3", VolleyShape::Rows, false, false, false, false},
     {"spaceshipthree", "sp_spaceship3", 1.0 / 6, 22, 2, "bullet_deneme_3", VolleyShape::Block, false, false, false,

@@ -70,17 +70,17 @@ std::span<const VolleyShot> volleyRow(VolleyShape shape, double weaponLevel) {
     return {};
 }
 
-void fireVolley(engine::Instance& ship, const ShipSpec& spec, engine::KindId bulletKind) {
+void fireVolley(engine::Instance& ship, const ShipTraits& traits, engine::KindId bulletKind) {
     auto& world = ship.world();
     const double level = global(world, Global::playerLevel);
     // Ship three's second level also asks for an upgrade level of 1 or more.
-    if (spec.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::playerLvl) < 1)
+    if (traits.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::playerLvl) < 1)
         return;
     auto shoot = [&](double dx, double dy, double d) {
         auto& bullet = world.create(bulletKind, ship.x + dx, ship.y + dy);
-        bullet.setDirection(spec.turnsBullets ? bullet.direction() + d : d);
+        bullet.setDirection(traits.turnsBullets ? bullet.direction() + d : d);
     };
-    for (const auto& shot : volleyRow(spec.volley, level)) {
+    for (const auto& shot : volleyRow(traits.volley, level)) {
         shoot(shot.dx, shot.dy, shot.d);
         if (shot.mirrored) shoot(shot.dx, -shot.dy, -shot.d);
     }

@@ -22,6 +22,6 @@ struct VolleyShot {
 std::span<const VolleyShot> volleyRow(VolleyShape shape, double weaponLevel);
 
 // Fires the ship's volley for the current weapon level, from its position before this frame's motion.
-void fireVolley(engine::Instance& ship, const ShipSpec& spec, engine::KindId bulletKind);
+void fireVolley(engine::Instance& ship, const ShipTraits& traits, engine::KindId bulletKind);
 
 }  // namespace game

@@ -101,10 +101,17 @@ public:
     std::vector<engine::Instance*> all(const std::string& kind) { return t.world.instancesOf(t.kind(kind)); }
     std::size_t count(const std::string& kind) { return all(kind).size(); }
     double field(engine::Instance& i, const char* name) {
-        return std::get<double>(*engine::World::getField(i, name));
+        return std::get<double>(engine::World::getField(i, name).value());
     }
     double& global(const char* name) { return *t.global(name); }
     std::vector<std::string> sounds() { return t.world.takeSoundsPlayed(); }
+    // A touch that ends in the next frame: the tap comes with its end.
+    void tap(double x, double y) {
+        t.touch(x, y);
+        t.frames();
+        t.lift();
+        t.frames();
+    }
 
     testing_support::TestWorld t;
 };

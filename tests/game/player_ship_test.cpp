@@ -294,18 +294,19 @@ TEST(PlayerShip, F1ReleaseTakesAnyOtherShipOutOfPlayThroughItsStep) {
     EXPECT_FALSE(r.deactivate->active());
 }
 
-TEST(PlayerShip, ToggleRegistersItsTouchKeyOnATap) {
-    Arena a;
-    a.make("activate", 0, 0);
-    for (int i = 0; i < 3; ++i) {
-        a.t.touch(500, 500);
-        a.t.frames();
-        a.t.lift();
-        a.t.frames();
+TEST(PlayerTouchKeys, TheToggleAndTheSpecialButtonAddTheirKeyOnceAtTaps) {
+    const std::vector<std::tuple<std::string, engine::Rect, engine::KeyCode>> cases{
+        {"activate", {896, 0, 128, 160}, kF1},
+        {"rewardedbulletsbutton", {320, 704, 98, 54}, 32},
+    };
+    for (const auto& [kind, rect, code] : cases) {
+        Arena a;
+        a.make(kind, 0, 0);
+        for (int i = 0; i < 3; ++i) a.tap(500, 500);
+        ASSERT_EQ(a.t.world.touchKeys().size(), 1u) << kind;
+        EXPECT_EQ(a.t.world.touchKeys().entries().front().code, code) << kind;
+        EXPECT_EQ(a.t.world.touchKeys().entries().front().rect, rect) << kind;
     }
-    ASSERT_EQ(a.t.world.touchKeys().size(), 1u);
-    EXPECT_EQ(a.t.world.touchKeys().entries().front().code, kF1);
-    EXPECT_EQ(a.t.world.touchKeys().entries().front().rect, (engine::Rect{896, 0, 128, 160}));
 }
 
 }  // namespace
