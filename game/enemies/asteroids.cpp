@@ -52,7 +52,7 @@ constexpr std::array<AsteroidKind, 9> kAsteroids{{
 // The player's shots that break asteroids: every player shot kind but `bullet1`, which nothing
 // fires.
 constexpr std::array<std::string_view, 9> kBreakingShots{
-    "bullet_deneme_4", "bullet3",  "bullet_deneme_3",          "bullet_deneme_6",  "bullet_deneme_1",
+    "bullet_deneme_4", "bullet3", "bullet_deneme_3", "bullet_deneme_6", "bullet_deneme_1",
     "rewardedadsreward", "rewardedadsrewardbullet", "bullet", "bullet_deneme_2"};
 
 constexpr double kLargePoints = 50;
