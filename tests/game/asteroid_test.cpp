@@ -37,13 +37,13 @@ TEST(Asteroids, WrapByMotionOrAtTheEdges) {
         double wrappedX, wrappedY;
     };
     const Case cases[] = {
-        // motion wrap: room size plus sprite size (72 large, 36 fragments)
+        // motion wrap: room size plus sprite size (72 large, 48 fragments)
         {"astroid", -40, 384, -45.5 + 1024 + 72, 384},
         {"astroid5", 500, -40, 494.5, -42.75 + 768 + 72},
         {"astroid1_211", -40, -40, -45.5 + 1024 + 72, -42.75 + 768 + 72},
-        {"astroid2", -30, 384, -35.5 + 1024 + 36, 384},
-        {"astroid22", 500, -30, 494.5, -32.75 + 768 + 36},
-        {"astroid2_22", 500, -30, 494.5, -32.75 + 768 + 36},
+        {"astroid2", -30, 384, -35.5 + 1024 + 48, 384},
+        {"astroid22", 500, -30, 494.5, -32.75 + 768 + 48},
+        {"astroid2_22", 500, -30, 494.5, -32.75 + 768 + 48},
         // edge wrap: room size alone, whatever the direction
         {"astroid1", -40, 300, -45.5 + 1024, 302.75},
         {"astroid1", 500, 810, 494.5, 812.75 - 768},
