@@ -21,14 +21,8 @@ engine::GameDefinition makeGame() {
 
 void BM_FiringRoundFrame(benchmark::State& state) {
     const engine::GameDefinition game = makeGame();
-    engine::headless::NullAudio audio;
-    engine::headless::ScriptedInput input;
-    engine::headless::NullRenderer renderer;
-    engine::ScriptedAdService ads;
-    engine::headless::QuietPlatform platform;
-    engine::DiskFileSystem disk;
-    engine::Files files{std::filesystem::temp_directory_path() / "starlane-bench", disk, 1};
-    engine::World world{game, {audio, input, renderer, ads, platform, files}, 1};
+    engine::headless::HeadlessBackEnds backEnds{std::filesystem::temp_directory_path() / "starlane-bench", 1};
+    engine::World world{game, backEnds.services(), 1};
     world.start();
     world.create("score", 512, 384);
     game::global(world, game::Global::life) = 1e9;
