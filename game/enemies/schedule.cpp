@@ -8,36 +8,10 @@
 
 namespace game {
 
-namespace {
-
-struct LineReader {
-    const std::filesystem::path& file;
-    const engine::TextLine& line;
-
-    [[noreturn]] void fail(const std::string& message) const {
-        throw std::runtime_error(engine::where(file, line.number, message));
-    }
-    int step(std::size_t word) const {
-        const auto n = engine::parseWhole(line.words[word]);
-        if (!n || *n < 0 || *n > 1'000'000) fail("bad step number '" + line.words[word] + "'");
-        return static_cast<int>(*n);
-    }
-    std::string text(std::size_t word) const {
-        const std::string& w = line.words[word];
-        if (w.size() < 2 || w.front() != '"' || w.back() != '"') fail("expected a \"quoted\" state, got " + w);
-        return w.substr(1, w.size() - 2);
-    }
-    void expectWords(std::size_t n, const char* form) const {
-        if (line.words.size() != n) fail(std::string("expected '") + form + "'");
-    }
-};
-
-}  // namespace
-
 std::vector<std::string> loadStateSchedule(const std::filesystem::path& file) {
     std::vector<std::optional<std::string>> steps;
     std::vector<int> setAt;  // line that set each step, for messages
-    auto set = [&](const LineReader& r, int step, const std::string& state) {
+    auto set = [&](const engine::DataLine& r, int step, const std::string& state) {
         const auto i = static_cast<std::size_t>(step);
         if (i >= steps.size()) {
             steps.resize(i + 1);
@@ -45,29 +19,29 @@ std::vector<std::string> loadStateSchedule(const std::filesystem::path& file) {
         }
         if (steps[i]) r.fail("step " + std::to_string(step) + " already set on line " + std::to_string(setAt[i]));
         steps[i] = state;
-        setAt[i] = r.line.number;
+        setAt[i] = r.text.number;
     };
 
     for (const auto& line : engine::readTextLines(file)) {
-        const LineReader r{file, line};
+        const engine::DataLine r{file, line};
         const std::string& verb = line.words[0];
         if (verb == "at") {
             r.expectWords(3, "at STEP \"state\"");
-            set(r, r.step(1), r.text(2));
+            set(r, r.whole(1, "step number"), r.quoted(2));
         } else if (verb == "every") {
             r.expectWords(5, "every FIRST LAST STRIDE \"state\"");
-            const int first = r.step(1);
-            const int last = r.step(2);
-            const int stride = r.step(3);
+            const int first = r.whole(1, "step number");
+            const int last = r.whole(2, "step number");
+            const int stride = r.whole(3, "step number");
             if (stride < 1 || last < first || (last - first) % stride != 0)
                 r.fail("the run " + std::to_string(first) + " to " + std::to_string(last) + " every " +
                        std::to_string(stride) + " does not end on its last step");
-            const std::string state = r.text(4);
+            const std::string state = r.quoted(4);
             for (int s = first; s <= last; s += stride) set(r, s, state);
         } else if (verb == "except") {
             r.expectWords(3, "except STEP \"state\"");
-            const int step = r.step(1);
-            const std::string state = r.text(2);
+            const int step = r.whole(1, "step number");
+            const std::string state = r.quoted(2);
             const auto i = static_cast<std::size_t>(step);
             if (i >= steps.size() || !steps[i]) r.fail("step " + std::to_string(step) + " has no string to replace");
             if (*steps[i] == state) r.fail("step " + std::to_string(step) + " already holds \"" + state + "\"");

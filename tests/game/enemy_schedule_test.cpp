@@ -96,7 +96,7 @@ TEST(EnemySchedule, LoaderRefusesBadFilesNamingTheLine) {
         {"at 0 \"a\"\nexcept 1 \"b\"\n", ":2: step 1 has no string to replace"},
         {"at 0 \"a\"\nexcept 0 \"a\"\n", ":2: step 0 already holds \"a\""},
         {"every 0 10 3 \"a\"\n", ":1: the run 0 to 10 every 3 does not end on its last step"},
-        {"at 0 fire2\n", ":1: expected a \"quoted\" state"},
+        {"at 0 fire2\n", ":1: expected a \"quoted\" text"},
         {"at -1 \"a\"\n", ":1: bad step number '-1'"},
         {"jump 0 \"a\"\n", ":1: unknown line 'jump'"},
         {"every 0 4 \"a\"\n", ":1: expected 'every FIRST LAST STRIDE"},
