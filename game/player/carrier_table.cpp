@@ -33,7 +33,8 @@ const std::vector<CarrierGroup> kCarriers{
      {cell(100, Own, B), cell(100, Own, C), cell(100, Own, C), cell(100, Own, C), cell(100, Own, A)}},
     {{"boss2_gun1_bullet1", "boss2_gun2_bullet1"},
      {cell(100, Third, C), cell(100, Own, B), cell(100, Third, C), cell(100, Third, C), cell(100, Own, B)}},
-    {{"boss3_gun1_bullet1"},
+    // The second gun's bullet has the row of its twin, for when the bosses give it the routine.
+    {{"boss3_gun1_bullet1", "boss3_gun2_bullet1"},
      {cell(100, Third, C), cell(100, Third, C), cell(100, Own, B), cell(100, Third, C), cell(100, Own, B)}},
     {{"boss1_4", "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic", "boss3_gun1",
       "boss3_gun2"},

@@ -8,6 +8,7 @@
 
 #include "game/player/ship_hit.h"
 #include "player_fixture.h"
+#include "support/real_game.h"
 
 namespace {
 
@@ -167,6 +168,24 @@ TEST(ShipHit, LifeBelowZeroNeverEndsTheGameForShipsTwoToFive) {
         a.t.frames();
         // Ship one's own creation test sends it to the game-over room at or below 0.
         EXPECT_EQ(a.t.roomName() == "room18", std::string(kind) == "playerspaceship");
+    }
+}
+
+TEST(ShipHit, TheRealHazardHitsEachShipByItsColumn) {
+    // (ship kind, damage of enemy211) on the real hazards of the enemies
+    for (const auto& [ship, damage] : {std::pair{"spaceshipthree", 5.0}, std::pair{"spaceshipfour", 100.0}}) {
+        SCOPED_TRACE(ship);
+        testing_support::TestWorld t(testing_support::realGame());
+        t.start("rmfirstr1");
+        *t.global("life") = 800;
+        auto& hazard = t.create("enemy211", 128, 600);
+        auto& flown = t.create(ship, 128, 600);
+        flown.sprite_index = t.world.assets().sprite(normalSprite(ship));
+        t.frames();
+        EXPECT_EQ(*t.global("life"), 800 - damage);
+        EXPECT_FALSE(flown.alive());
+        EXPECT_EQ(t.world.count(t.kind(ship)), 1u);
+        EXPECT_EQ(std::get<double>(engine::World::getField(hazard, "hp").value()), 500);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "player_fixture.h"
+#include "support/real_game.h"
 
 namespace {
 
@@ -103,6 +104,21 @@ TEST(SpecialBullet, BurstsOnceAtEnemy211AndWearsItDownByOne) {
     EXPECT_NEAR(burst[2]->y - hazard.y, 1.56, 0.01);
     EXPECT_NEAR(burst[6]->x - hazard.x, 3.08, 0.01);  // angle 290
     EXPECT_NEAR(burst[6]->y - hazard.y, 8.46, 0.01);
+}
+
+TEST(SpecialBullet, TheRealEnemy211IsTheBurstSource) {
+    testing_support::TestWorld t(testing_support::realGame());
+    t.start("rmfirstr1");
+    auto& hazard = t.create("enemy211", 128, 200);
+    t.create("spaceshipthree", 128, 500);
+    t.press(kSpace);
+    t.release(kSpace);
+    t.frames();
+    ASSERT_EQ(t.world.count(t.kind("rewardedadsreward")), 1u);
+    for (int i = 0; i < 40 && t.world.count(t.kind("rewardedadsreward")) > 0; ++i) t.frames();
+    EXPECT_EQ(t.world.count(t.kind("rewardedadsreward")), 0u);
+    EXPECT_EQ(std::get<double>(engine::World::getField(hazard, "hp").value()), 499);
+    EXPECT_EQ(t.world.count(t.kind("rewardedadsrewardbullet")), 7u);
 }
 
 TEST(SpecialBullet, AHazardWithoutTheBurstSpriteIsOnlyWornDown) {
