@@ -181,9 +181,10 @@ TEST(ShipHit, TheRealHazardHitsEachShipByItsColumn) {
         auto& hazard = t.create("enemy211", 128, 600);
         auto& flown = t.create(ship, 128, 600);
         flown.sprite_index = t.world.assets().sprite(normalSprite(ship));
+        const engine::InstanceRef hit = flown.ref();
         t.frames();
         EXPECT_EQ(*t.global("life"), 800 - damage);
-        EXPECT_FALSE(flown.alive());
+        EXPECT_EQ(t.world.resolve(hit), nullptr);
         EXPECT_EQ(t.world.count(t.kind(ship)), 1u);
         EXPECT_EQ(std::get<double>(engine::World::getField(hazard, "hp").value()), 500);
     }
