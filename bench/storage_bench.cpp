@@ -1,12 +1,12 @@
 // Saving and loading the protected map file through the real disk (every save fsyncs the file
 // and its folder), and the encoding alone, for a one-key map and a 1000-key map.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/storage.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,28 +19,8 @@ engine::ValueMap mapOf(std::int64_t keys) {
     return map;
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage_bench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void saveMapToDisk(benchmark::State& state) {
-    TemporaryFolder folder;
+    testing_support::TempFolder folder;
     engine::DiskFileSystem disk;
     engine::Files files(folder.path(), disk, kKey);
     const auto map = mapOf(state.range(0));
@@ -51,7 +31,7 @@ void saveMapToDisk(benchmark::State& state) {
 BENCHMARK(saveMapToDisk)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void loadMapFromDisk(benchmark::State& state) {
-    TemporaryFolder folder;
+    testing_support::TempFolder folder;
     engine::DiskFileSystem disk;
     engine::Files files(folder.path(), disk, kKey);
     if (files.saveMap(mapOf(state.range(0)), "state.dat")) state.SkipWithError("save failed");

@@ -37,14 +37,8 @@ engine::GameDefinition makeGame() {
 
 struct Bench {
     engine::GameDefinition game = makeGame();
-    engine::headless::NullAudio audio;
-    engine::headless::ScriptedInput input;
-    engine::headless::NullRenderer renderer;
-    engine::ScriptedAdService ads;
-    engine::headless::QuietPlatform platform;
-    engine::DiskFileSystem disk;
-    engine::Files files{std::filesystem::temp_directory_path() / "starlane-bench", disk, 1};
-    engine::World world{game, {audio, input, renderer, ads, platform, files}, 1};
+    engine::headless::HeadlessBackEnds backEnds{std::filesystem::temp_directory_path() / "starlane-bench", 1};
+    engine::World world{game, backEnds.services(), 1};
 };
 
 void BM_Frame(benchmark::State& state) {

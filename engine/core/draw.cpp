@@ -6,6 +6,15 @@ namespace engine {
 
 namespace {
 bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+DrawCommand command(DrawCommand::Type type, Point at, Colour colour, double alpha) {
+    DrawCommand c;
+    c.type = type;
+    c.at = at;
+    c.colour = colour;
+    c.alpha = alpha;
+    return c;
+}
 }  // namespace
 
 void Draw::push(DrawCommand&& c) {
@@ -13,39 +22,24 @@ void Draw::push(DrawCommand&& c) {
 }
 
 void Draw::sprite(SpriteId sprite, int frame, Point at) {
-    if (!finite(at) || sprite < 0) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::Sprite;
-    c.sprite = sprite;
-    c.frame = frame;
-    c.at = at;
-    c.alpha = alpha_;
-    push(std::move(c));
+    spriteExt(sprite, frame, at, 1, 1, 0, kWhite, alpha_);
 }
 
 void Draw::spriteExt(SpriteId sprite, int frame, Point at, double xscale, double yscale, double angle, Colour blend,
                      double alpha) {
     if (!finite(at) || sprite < 0) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::Sprite;
+    DrawCommand c = command(DrawCommand::Type::Sprite, at, blend, alpha);
     c.sprite = sprite;
     c.frame = frame;
-    c.at = at;
     c.xscale = xscale;
     c.yscale = yscale;
     c.angle = angle;
-    c.colour = blend;
-    c.alpha = alpha;
     push(std::move(c));
 }
 
 void Draw::text(Point at, std::string_view text) {
     if (!finite(at) || text.empty()) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::Text;
-    c.at = at;
-    c.colour = colour_;
-    c.alpha = alpha_;
+    DrawCommand c = command(DrawCommand::Type::Text, at, colour_, alpha_);
     c.font = font_;
     c.halign = halign_;
     c.valign = valign_;
@@ -57,32 +51,19 @@ void Draw::text(Point at, std::string_view text) {
 
 void Draw::line(Point from, Point to, double width) {
     if (!finite(from) || !finite(to)) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::Line;
-    c.at = from;
+    DrawCommand c = command(DrawCommand::Type::Line, from, colour_, alpha_);
     c.to = to;
     c.width = width;
-    c.colour = colour_;
-    c.alpha = alpha_;
     push(std::move(c));
 }
 
 void Draw::filledRect(Point topLeft, Point bottomRight) {
     if (!finite(topLeft) || !finite(bottomRight)) return;
-    DrawCommand c;
-    c.type = DrawCommand::Type::FilledRect;
-    c.at = topLeft;
+    DrawCommand c = command(DrawCommand::Type::FilledRect, topLeft, colour_, alpha_);
     c.to = bottomRight;
-    c.colour = colour_;
-    c.alpha = alpha_;
     push(std::move(c));
 }
 
-void Draw::clear(Colour colour) {
-    DrawCommand c;
-    c.type = DrawCommand::Type::Clear;
-    c.colour = colour;
-    push(std::move(c));
-}
+void Draw::clear(Colour colour) { push(command(DrawCommand::Type::Clear, {}, colour, 1)); }
 
 }  // namespace engine

@@ -66,4 +66,32 @@ std::string where(const std::filesystem::path& file, int line, std::string_view 
     return out.str();
 }
 
+void DataLine::fail(std::string_view message) const {
+    throw std::runtime_error(engine::where(file, text.number, message));
+}
+
+std::string DataLine::where() const { return file.string() + ":" + std::to_string(text.number); }
+
+void DataLine::expectWords(std::size_t count, std::string_view form) const {
+    if (text.words.size() != count) fail("expected '" + std::string(form) + "'");
+}
+
+int DataLine::whole(std::size_t word, std::string_view what, long long max) const {
+    const auto n = parseWhole(text.words.at(word));
+    if (!n || *n < 0 || *n > max) fail("bad " + std::string(what) + " '" + text.words[word] + "'");
+    return static_cast<int>(*n);
+}
+
+double DataLine::real(std::size_t word, std::string_view what) const {
+    const auto v = parseReal(text.words.at(word));
+    if (!v) fail("bad " + std::string(what) + " '" + text.words[word] + "'");
+    return *v;
+}
+
+std::string DataLine::quoted(std::size_t word) const {
+    const std::string& w = text.words.at(word);
+    if (w.size() < 2 || w.front() != '"' || w.back() != '"') fail("expected a \"quoted\" text, got " + w);
+    return w.substr(1, w.size() - 2);
+}
+
 }  // namespace engine

@@ -24,4 +24,18 @@ std::optional<long long> parseWhole(std::string_view word);
 // "file:line: message", for errors that point into a data file.
 std::string where(const std::filesystem::path& file, int line, std::string_view message);
 
+// One line of a data file being read, with checked conversions of its words; every failure throws
+// std::runtime_error naming the file and line.
+struct DataLine {
+    const std::filesystem::path& file;
+    const TextLine& text;
+
+    [[noreturn]] void fail(std::string_view message) const;
+    std::string where() const;  // "file:line"
+    void expectWords(std::size_t count, std::string_view form) const;
+    int whole(std::size_t word, std::string_view what, long long max = 1'000'000) const;  // 0..max
+    double real(std::size_t word, std::string_view what) const;
+    std::string quoted(std::size_t word) const;  // a "quoted" word without its quotes
+};
+
 }  // namespace engine

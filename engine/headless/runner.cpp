@@ -18,20 +18,14 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
     }
     const std::uint64_t frames = options.frames.value_or(options.script ? script.lastFrame() : 60);
 
-    NullAudio audio;
-    ScriptedInput input;
-    NullRenderer renderer;
-    ScriptedAdService ads;
-    QuietPlatform platform;
-    DiskFileSystem disk;
-    Files files(options.dataDir, disk, game.mapKey);
-    World world(game, Services{audio, input, renderer, ads, platform, files}, options.seed);
+    HeadlessBackEnds backEnds(options.dataDir, game.mapKey);
+    World world(game, backEnds.services(), options.seed);
     world.draw().setRecording(false);
-    ScriptPlayer player(std::move(script), &ads);
+    ScriptPlayer player(std::move(script), &backEnds.ads);
 
     world.start(options.firstRoom);
     for (std::uint64_t frame = 1; frame <= frames && world.running(); ++frame) {
-        input.queue(player.beforeFrame(world, frame));
+        backEnds.input.queue(player.beforeFrame(world, frame));
         world.runFrame();
         if (options.report)
             for (const auto& kinds : player.reportsAfter(frame)) *options.report << reportLine(world, kinds, false) << '\n';

@@ -1,6 +1,8 @@
 // Back ends for runs without a window or a sound device.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "engine/core/audio.h"
 #include "engine/core/draw.h"
 #include "engine/core/input.h"
+#include "engine/core/storage.h"
+#include "engine/core/world.h"
 
 namespace engine::headless {
 
@@ -41,6 +45,20 @@ public:
     double displayWidth() const override { return 1024; }
     double displayHeight() const override { return 768; }
     void debugLog(std::string_view) override {}
+};
+
+// Every back end of a run without a window or a sound device, with the files in `dataDir`.
+struct HeadlessBackEnds {
+    HeadlessBackEnds(const std::filesystem::path& dataDir, std::uint64_t mapKey) : files(dataDir, disk, mapKey) {}
+    Services services() { return {audio, input, renderer, ads, platform, files}; }
+
+    NullAudio audio;
+    ScriptedInput input;
+    NullRenderer renderer;
+    ScriptedAdService ads;
+    QuietPlatform platform;
+    DiskFileSystem disk;
+    Files files;
 };
 
 }  // namespace engine::headless

@@ -1,7 +1,18 @@
+#include "game/enemies/register.h"
+
 #include "game/common/subsystems.h"
+#include "game/enemies/fire.h"
 
 namespace game {
 
-void registerEnemies(Behaviours& /*b*/) {}
+void registerEnemies(Behaviours& b) {
+    registerFamily(b);
+    registerChargers(b);
+    registerFliers(b);
+    registerChaser(b);
+    registerHazards(b);
+    registerAsteroids(b);
+    registerProjectiles(b);
+}
 
 }  // namespace game

@@ -10,26 +10,7 @@ namespace game {
 
 namespace {
 
-struct Line {
-    const std::filesystem::path& file;
-    const engine::TextLine& text;
-    [[noreturn]] void fail(const std::string& message) const {
-        throw std::runtime_error(engine::where(file, text.number, message));
-    }
-    std::string where() const { return file.string() + ":" + std::to_string(text.number); }
-    int whole(std::size_t i, const char* what) const {
-        const auto n = engine::parseWhole(text.words[i]);
-        if (!n || *n < 0 || *n > 1'000'000) fail(std::string("bad ") + what + " '" + text.words[i] + "'");
-        return static_cast<int>(*n);
-    }
-    double real(std::size_t i, const char* what) const {
-        const auto v = engine::parseReal(text.words[i]);
-        if (!v) fail(std::string("bad ") + what + " '" + text.words[i] + "'");
-        return *v;
-    }
-};
-
-void addRound(LevelTable& table, const Line& line) {
+void addRound(LevelTable& table, const engine::DataLine& line) {
     const auto& w = line.text.words;
     if (w.size() != 6) line.fail("expected 'LEVEL ROUND ROOM WATCHER THRESHOLD NEXT'");
     RoundRow row;
@@ -77,7 +58,7 @@ LevelTable loadLevelTable(const std::filesystem::path& file) {
     bool endless = false;
     const auto lines = engine::readTextLines(file);
     for (const auto& text : lines) {
-        const Line line{file, text};
+        const engine::DataLine line{file, text};
         if (text.words[0] == "endless") {
             if (text.words.size() != 3) line.fail("expected 'endless SET ROOM'");
             if (endless) line.fail("the endless set is given twice");
@@ -109,7 +90,7 @@ LevelTable loadLevelTable(const std::filesystem::path& file) {
 std::vector<UnlockRow> loadUnlockTable(const std::filesystem::path& file) {
     std::vector<UnlockRow> rows;
     for (const auto& text : engine::readTextLines(file)) {
-        const Line line{file, text};
+        const engine::DataLine line{file, text};
         if (text.words.size() != 5) line.fail("expected 'POWER BUTTON PLACEHOLDER X Y'");
         UnlockRow row;
         row.power = line.whole(0, "power");

@@ -159,11 +159,11 @@ TEST_F(WorldTest, DeactivatedInstanceIsOutOfPlayButKeepsItsFields) {
     EXPECT_EQ(std::count_if(cmds.begin(), cmds.end(),
                             [](const auto& c) { return c.type == engine::DrawCommand::Type::Sprite; }),
               1);  // only b is drawn
+    EXPECT_DOUBLE_EQ(a.value, 42);
     w.gotoRoom("second");
     t.frames(1);
     EXPECT_FALSE(probe::log().has("1:a.roomend"));
     EXPECT_TRUE(probe::log().has("2:b.roomend"));
-    EXPECT_DOUBLE_EQ(a.value, 42);
 }
 
 TEST_F(WorldTest, SelfDeactivationLetsTheHandlerFinishAndSkipsLaterStages) {
@@ -196,15 +196,17 @@ TEST_F(WorldTest, ActivateAllThenDestroyByKindReachesFormerlyDeactivatedInstance
 
 TEST_F(WorldTest, DestroyRunsOnceAndTheDestroyingHandlerRunsOn) {
     t.start("first");
-    Probe& a = make("a");
+    make("a");
+    double valueAfterDestroy = 0;
     probe::hooks()["a.step"] = [&](engine::Instance& i) {
         i.world().destroy(i);
         i.world().destroy(i);
         static_cast<Probe&>(i).value = 9;
+        valueAfterDestroy = static_cast<Probe&>(i).value;
     };
     t.frames(1);
     EXPECT_EQ(logged("1:a.destroy"), 1);
-    EXPECT_DOUBLE_EQ(a.value, 9);
+    EXPECT_DOUBLE_EQ(valueAfterDestroy, 9);
     EXPECT_EQ(w.instanceCount(), 0u);
 }
 
@@ -244,16 +246,16 @@ TEST_F(WorldTest, DestroyingADeactivatedInstanceRunsItsDestroyAndRoomEndRunsNone
 
 TEST_F(WorldTest, RoomRequestAppliesAtTheEndOfTheFrameAndTheLastOneWins) {
     t.start("first");
-    Probe& a = make("a");
+    make("a");
+    std::string roomAfterRequest;
     probe::hooks()["a.step"] = [&](engine::Instance& i) {
         i.world().gotoRoom("third");
-        static_cast<Probe&>(i).value = 7;
-        EXPECT_EQ(i.world().room().name, "first");
+        roomAfterRequest = i.world().room().name;
     };
     probe::hooks()["a.collision"] = [](engine::Instance& i) { i.world().gotoRoom("second"); };
     make("b");
     t.frames(1);
-    EXPECT_DOUBLE_EQ(a.value, 7);
+    EXPECT_EQ(roomAfterRequest, "first");
     EXPECT_EQ(t.roomName(), "second");
 }
 

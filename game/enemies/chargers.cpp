@@ -1,0 +1,84 @@
+// The chargers: scheduled enemies that rush left while the ship is level with them, until a
+// budget of 112 such steps is spent; `enemy6` also drifts by the markers, `enemy6stable` does not.
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/core/world.h"
+#include "game/enemies/register.h"
+#include "game/enemies/scheduled.h"
+#include "game/enemies/targets.h"
+
+namespace game {
+
+namespace {
+
+struct ChargerKind {
+    std::string_view kind;
+    double hp;
+    bool drifts;
+};
+
+constexpr std::array<ChargerKind, 2> kChargers{{{"enemy6", 5, true}, {"enemy6stable", 6, false}}};
+
+constexpr double kBudget = 113;
+constexpr double kDriftSteps = 200;
+constexpr double kRush = 7.5;
+constexpr double kReach = 1024;     // from (x, y - 60) to (ship x, y + 60)
+constexpr double kBand = 50;        // vertical gap, exclusive
+constexpr KillPay kPay{65, KillOrder::C, {}};
+
+class Charger final : public ScheduledEnemy {
+public:
+    explicit Charger(const ChargerKind* k) : ScheduledEnemy(kPay), k_(k) {}
+
+    double timer = 0;   // charge budget
+    double timer2 = 0;  // drift countdown (drifting kind only)
+
+    void onCreate() override {
+        hp = k_->hp;
+        timer = kBudget;
+        if (k_->drifts) timer2 = kDriftSteps;
+        startSchedule();
+    }
+    void onStep() override {
+        if (k_->drifts) drift(*this, timer2, +1);
+        deathTest();
+        charge();
+        runState(false);
+    }
+    void fields(engine::FieldList& f) override {
+        ScheduledEnemy::fields(f);
+        f.add("timer", timer);
+        if (k_->drifts) f.add("timer2", timer2);
+    }
+
+private:
+    void charge() {
+        const auto kind = soleShipKind(world());
+        if (!kind) return;
+        const engine::Instance* ship = world().nearest(*kind, {x, y});
+        if (!ship) return;
+        const bool level = engine::pointDistance({x, y - 60}, {ship->x, y + 60}) < kReach &&
+                           std::abs(y - ship->y) < kBand;
+        if (!level) return;
+        if (timer > 0) {
+            timer -= 1;
+            x -= kRush;
+        }
+        // Spent: the step's rush is taken back at once, so the charger holds its place.
+        if (timer == 0) {
+            timer = 1;
+            x += kRush;
+        }
+    }
+
+    const ChargerKind* k_;
+};
+
+}  // namespace
+
+void registerChargers(Behaviours& b) { addHostiles<Charger>(b, kChargers); }
+
+}  // namespace game

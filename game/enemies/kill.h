@@ -1,0 +1,39 @@
+// What a kill pays: points, the explosion, a round point and the death drop, in the order of the
+// dying kind's group; and the pieces of it that the hazards use on their own.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/instance.h"
+
+namespace game {
+
+// The order of a kill's steps, by group of kinds:
+//   A points, sound, drop, round point          (enemy3, enemy4_2 families)
+//   B points, sound, round point, drop          (enemy, turret, turret2 families)
+//   C points, sound, death marker, round point, drop   (chargers, fliers, the chaser)
+//   D fragments, round point, points, sound, drop      (astroid1)
+//   E fragments, points, sound, round point, drop      (the other large asteroids)
+//   F sound, points, round point, drop          (fragments)
+enum class KillOrder { A, B, C, D, E, F };
+
+struct KillPay {
+    double points = 0;
+    KillOrder order = KillOrder::A;
+    std::string_view fragment;  // groups D and E: the kind of the two fragments left behind
+};
+
+// Runs the kill accounting of `dying` at its position; call it from its Destroy.
+void creditKill(engine::Instance& dying, const KillPay& pay);
+
+// The death drop: a fresh seed, then one of 100 entries by object number (75 duds, and 10, 5, 5
+// and 5 of the four drop kinds 159 to 162) created at the instance's position.
+void deathDrop(const engine::Instance& at);
+
+// The death marker `object302` at the instance's position, at depth 0.
+void leaveDeathMarker(const engine::Instance& at);
+
+// `snd_enemy_explode`, priority 0, not looped.
+void playEnemyExplosion(engine::World& world);
+
+}  // namespace game
