@@ -1,8 +1,8 @@
 """The five player ships, facing right, their respawn-grace looks and ship-choice pictures.
 
 Ships are laid out in unit coordinates: u from the tail (0) to the nose (1), v across the nose
-line (-1 to 1). The nose is at the right edge, on the line of the sprite's origin when the origin
-lies inside the sprite (so a ship whose beams start at its nose gets its nose where they start)."""
+line (-1 to 1). The nose is the middle of the right edge, where the manifest's size puts it (ship
+four's beams start 85 px right of and 10 px below its origin (0, 10): the middle of 86 x 40)."""
 import math
 
 from . import palette
@@ -69,8 +69,6 @@ def ship_number(name):
 
 
 def nose_line(sprite):
-    if 0 < sprite.origin_y < sprite.height:
-        return sprite.origin_y
     return sprite.height / 2
 
 
