@@ -4,11 +4,11 @@
 
 namespace engine::sdl {
 
-void SdlInput::touch(InputEvent::Type type, int finger, Point output) {
+void SdlInput::touch(InputEvent::Type type, int finger, Point at) {
     InputEvent e;
     e.type = type;
     e.touch = finger;
-    e.at = canvasPoint(output);
+    e.at = at;
     events_.push_back(e);
 }
 
@@ -37,23 +37,23 @@ bool SdlInput::handle(const SDL_Event& event) {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
         if (!mouseDown_) {
             mouseDown_ = true;
-            touch(InputEvent::Type::TouchDown, 0, window_.windowToOutput(event.button.x, event.button.y));
+            touch(InputEvent::Type::TouchDown, 0, mapping_.windowToCanvas(event.button.x, event.button.y));
         }
         return true;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
-        touch(InputEvent::Type::TouchMove, 0, window_.windowToOutput(event.motion.x, event.motion.y));
+        touch(InputEvent::Type::TouchMove, 0, mapping_.windowToCanvas(event.motion.x, event.motion.y));
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) return true;
         mouseDown_ = false;
-        touch(InputEvent::Type::TouchUp, 0, window_.windowToOutput(event.button.x, event.button.y));
+        touch(InputEvent::Type::TouchUp, 0, mapping_.windowToCanvas(event.button.x, event.button.y));
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        const Point at = window_.windowFractionToOutput(event.tfinger.x, event.tfinger.y);
+        const Point at = mapping_.windowFractionToCanvas(event.tfinger.x, event.tfinger.y);
         if (event.type == SDL_FINGERDOWN) {
             int number = 1;
             for (const auto& [id, n] : fingers_)

@@ -12,13 +12,14 @@
 #include <SDL_events.h>
 
 #include "engine/core/input.h"
-#include "engine/sdl/window.h"
+#include "engine/sdl/canvas_mapping.h"
 
 namespace engine::sdl {
 
+
 class SdlInput final : public InputSource {
 public:
-    explicit SdlInput(const Window& window) : window_(window) {}
+    explicit SdlInput(const CanvasMapping& mapping) : mapping_(mapping) {}
 
     // Takes one window event; false when it is not input.
     bool handle(const SDL_Event& event);
@@ -31,10 +32,9 @@ public:
     std::vector<InputEvent> poll() override { return std::exchange(events_, {}); }
 
 private:
-    Point canvasPoint(Point output) const { return window_.letterbox().toCanvas(output); }
-    void touch(InputEvent::Type type, int finger, Point output);
+    void touch(InputEvent::Type type, int finger, Point at);
 
-    const Window& window_;
+    const CanvasMapping& mapping_;
     std::vector<InputEvent> events_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> touch number (1 on; 0 is the mouse)

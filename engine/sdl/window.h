@@ -8,6 +8,7 @@
 
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/canvas_mapping.h"
 
 namespace engine::sdl {
 
@@ -20,7 +21,7 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
-class Window {
+class Window final : public CanvasMapping {
 public:
     static constexpr int kCanvasWidth = 1024;
     static constexpr int kCanvasHeight = 768;
@@ -45,6 +46,10 @@ public:
     // Window coordinates (mouse events) to output pixels; they differ on high-density displays.
     Point windowToOutput(double x, double y) const;
     Point windowFractionToOutput(double fx, double fy) const;  // touch events give fractions
+    Point windowToCanvas(double x, double y) const override { return letterbox().toCanvas(windowToOutput(x, y)); }
+    Point windowFractionToCanvas(double fx, double fy) const override {
+        return letterbox().toCanvas(windowFractionToOutput(fx, fy));
+    }
 
     void toggleFullscreen();
     // Writes the canvas as a PNG file; throws std::runtime_error when it cannot.
