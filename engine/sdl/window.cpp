@@ -31,7 +31,7 @@ SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, bool fullscreen) : fullscreen_(fullscreen) {
+Window::Window(const std::string& title, bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth,
@@ -92,11 +92,6 @@ Point Window::windowToOutput(double x, double y) const {
 }
 
 Point Window::windowFractionToOutput(double fx, double fy) const { return {fx * outputWidth(), fy * outputHeight()}; }
-
-void Window::toggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
 
 void Window::saveCanvas(const std::filesystem::path& file) {
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));

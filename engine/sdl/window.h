@@ -30,7 +30,6 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
     bool vsync() const { return vsync_; }
-    Uint32 id() const { return SDL_GetWindowID(window_.get()); }
 
     // Drawing goes to the canvas between these two calls.
     void beginCanvas();
@@ -51,7 +50,6 @@ public:
         return letterbox().toCanvas(windowFractionToOutput(fx, fy));
     }
 
-    void toggleFullscreen();
     // Writes the canvas as a PNG file; throws std::runtime_error when it cannot.
     void saveCanvas(const std::filesystem::path& file);
 
@@ -60,7 +58,6 @@ private:
     RendererHandle renderer_;
     TextureHandle canvas_;
     bool vsync_ = false;
-    bool fullscreen_ = false;
 };
 
 }  // namespace engine::sdl
