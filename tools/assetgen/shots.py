@@ -33,9 +33,12 @@ def boss_shot(c, sprite, frame, rng):
 
 
 def special_shot(c, sprite, frame, rng):
-    """The special bullet: a bright star-shaped charge."""
+    """The special bullet: a bright star-shaped charge, with a golden trail when it is long."""
     w, h = sprite.width, sprite.height
-    cx, cy = w / 2, h / 2
+    if w > h * 1.5:
+        c.line(h / 2, h / 2, w - h, h / 2, max(2.0, h * 0.5), with_alpha(palette.SHIP_ACCENTS[5], 0.7))
+        c.line(h / 2, h / 2, w - h, h / 2, max(1.0, h * 0.2), palette.WHITE)
+    cx, cy = (w - h / 2, h / 2) if w > h * 1.5 else (w / 2, h / 2)
     r = min(w, h) / 2 - 1
     points = []
     for i in range(16):
