@@ -2,9 +2,9 @@
 # Starts the real game in a window under Xvfb with SDL's dummy sound driver, flies a ship under the
 # mouse for a few seconds of a level's first round, and checks that the run ended cleanly and that
 # the screenshot shows the canvas. Exits 77 (skipped) when there is no Xvfb.
-# Usage: smoke.sh STARLANE SCREENSHOT_CHECK ROOM_ORDER OUTPUT_FOLDER
+# Usage: smoke.sh STARLANE SCREENSHOT_CHECK OUTPUT_FOLDER
 set -uo pipefail
-game=$1 check=$2 order=$3 out=$4
+game=$1 check=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 if ! command -v xvfb-run >/dev/null; then
@@ -13,15 +13,9 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 rm -rf "$out" && mkdir -p "$out/data"
 
-# The first round of level 1; until the room order holds it, the first room of the order.
-room=(--room rmfirstr1)
-if ! grep -qE '^[0-9]+[[:space:]]+rmfirstr1([[:space:]]|$)' "$order" 2>/dev/null; then
-  echo "note: rmfirstr1 is not in $order yet; starting in the first room"
-  room=()
-fi
 
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$game" "${room[@]}" --seed 7 --frames 240 --script "$here/smoke_script.txt" \
+  "$game" --room rmfirstr1 --seed 7 --frames 240 --script "$here/smoke_script.txt" \
   --screenshot "$out/shot.png" --data-dir "$out/data" >"$out/stdout.txt" 2>"$out/stderr.txt"
 status=$?
 cat "$out/stdout.txt" "$out/stderr.txt"
