@@ -30,10 +30,10 @@ SdlAudio::SdlAudio(const Assets& assets, bool mute) {
                                          Mix_GetError());
             chunks_.push_back(std::move(chunk));
         } else {
-            SDL_AudioSpec spec;
+            SDL_AudioSpec format;
             Uint8* data = nullptr;
             Uint32 length = 0;
-            if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &length))
+            if (!SDL_LoadWAV(path.string().c_str(), &format, &data, &length))
                 throw std::runtime_error(path.string() + ": cannot be read as sound '" + sound.name + "': " +
                                          SDL_GetError());
             SDL_FreeWAV(data);

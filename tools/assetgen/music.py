@@ -26,27 +26,27 @@ TRACKS = {
 
 
 def render(name):
-    spec = TRACKS[name]
+    track = TRACKS[name]
     rng = random.Random(name)
-    beat = 60.0 / spec["bpm"]
+    beat = 60.0 / track["bpm"]
     bar = beat * 4
-    length = bar * spec["bars"]
+    length = bar * track["bars"]
     buf = [0.0] * int(length * RATE)
     pad = [0.0] * len(buf)
-    chords = spec["chords"]
+    chords = track["chords"]
     scale_steps = (0, 2, 3, 5, 7, 8, 10, 12) if chords[0][1] == MINOR else (0, 2, 4, 5, 7, 9, 11, 12)
     key = chords[0][0] + 12
-    for b in range(spec["bars"]):
+    for b in range(track["bars"]):
         root, quality = chords[b % len(chords)]
         start = b * bar
         # Pad: the chord held over the bar, detuned saws, filtered afterwards.
         for step in quality:
-            synth.note(pad, start, bar, synth.note_freq(root + 12 + step), "saw", spec["pad"], attack=0.25,
+            synth.note(pad, start, bar, synth.note_freq(root + 12 + step), "saw", track["pad"], attack=0.25,
                        release=0.4, detune=0.004)
-        _bass(buf, spec["bass"], start, beat, root - 12)
-        _arpeggio(buf, spec["arp"], start, beat, root, quality)
-        _drums(buf, spec, start, beat, rng)
-        _lead(buf, spec["lead"], start, beat, key, scale_steps, rng, b == spec["bars"] - 1)
+        _bass(buf, track["bass"], start, beat, root - 12)
+        _arpeggio(buf, track["arp"], start, beat, root, quality)
+        _drums(buf, track, start, beat, rng)
+        _lead(buf, track["lead"], start, beat, key, scale_steps, rng, b == track["bars"] - 1)
     pad = synth.lowpass(pad, 1400, wrap=True)
     return [a + p for a, p in zip(buf, pad)]
 
@@ -83,15 +83,15 @@ def _arpeggio(buf, style, start, beat, root, quality):
         synth.pluck(buf, start + i * beat / per_beat, synth.note_freq(t + 12), 0.07, decay=0.09, kind="pulse")
 
 
-def _drums(buf, spec, start, beat, rng):
-    pattern = spec["drums"]
+def _drums(buf, track, start, beat, rng):
+    pattern = track["drums"]
     for i, hit in enumerate(pattern):
         at = start + i * beat / 4
         if hit == "k":
             synth.kick(buf, at, 0.55)
         elif hit == "s":
             synth.snare(buf, at, rng, 0.28)
-    if spec["hats"]:
+    if track["hats"]:
         for i in range(8):
             synth.hat(buf, start + (i + 0.5) * beat / 2, rng, 0.09)
 
