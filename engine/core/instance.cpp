@@ -84,9 +84,12 @@ void Instance::drawSelf(Draw& draw) const {
     if (sprite_index < 0) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);
     if (info.file.empty()) return;
-    const int frame = info.frames > 0 ? static_cast<int>(std::floor(image_index)) % info.frames : 0;
-    draw.spriteExt(sprite_index, frame < 0 ? frame + info.frames : frame, {x, y}, image_xscale, image_yscale,
-                   image_angle, image_blend, image_alpha);
+    // The frame is worked out in reals, so any image_index (huge, negative, not a number) gives one.
+    double frame = info.frames > 0 ? std::fmod(std::floor(image_index), info.frames) : 0;
+    if (frame < 0) frame += info.frames;
+    if (!(frame >= 0 && frame < info.frames)) frame = 0;
+    draw.spriteExt(sprite_index, static_cast<int>(frame), {x, y}, image_xscale, image_yscale, image_angle,
+                   image_blend, image_alpha);
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 
 namespace {
 
+// Far above any real asset; the limits keep the counts within an int.
+constexpr long long kMaxFrames = 100000;
+constexpr long long kMaxFontSize = 1000;
+
 struct Context {
     const std::filesystem::path& file;
     int line;
@@ -102,7 +106,7 @@ Assets loadManifest(const std::filesystem::path& manifestFolder, const std::file
                     if (key == "file") s.file = value == "-" ? std::string() : value;
                     else if (key == "frames") {
                         auto n = parseWhole(value);
-                        if (!n || *n < 1) ctx.fail("bad frame count '" + value + "'");
+                        if (!n || *n < 1 || *n > kMaxFrames) ctx.fail("bad frame count '" + value + "'");
                         s.frames = static_cast<int>(*n);
                     } else if (key == "size") {
                         std::tie(s.width, s.height) = parsePair(ctx, value, 'x', "size");
@@ -128,7 +132,7 @@ Assets loadManifest(const std::filesystem::path& manifestFolder, const std::file
                     if (key == "file") f.file = value;
                     else if (key == "size") {
                         auto n = parseWhole(value);
-                        if (!n || *n < 1) ctx.fail("bad font size '" + value + "'");
+                        if (!n || *n < 1 || *n > kMaxFontSize) ctx.fail("bad font size '" + value + "'");
                         f.size = static_cast<int>(*n);
                     } else ctx.fail("unknown font option '" + key + "'");
                 }

@@ -13,6 +13,7 @@ constexpr std::int64_t kMaxCellsPerInstance = 64;
 
 std::int64_t SpatialGrid::cellOf(double v) const {
     const double c = std::floor(v / cell_);
+    if (std::isnan(c)) return 0;  // a position that is not a number still gets a cell
     return static_cast<std::int64_t>(std::clamp(c, -1e9, 1e9));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/geometry.h"
@@ -519,7 +520,7 @@ void World::endFrame() {
         double next = i->image_index + info.speed * i->image_speed;
         if (next >= frames || next < 0) next = std::fmod(next, frames);
         if (next < 0) next += frames;
-        i->image_index = next;
+        i->image_index = std::isfinite(next) ? next : 0;  // an endless advance starts over
     }
     removeDead();
     applyRequest();
@@ -580,9 +581,21 @@ std::optional<int> alarmIndex(std::string_view name) {
     for (char c : name.substr(5)) {
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + (c - '0');
+        if (n >= Instance::kAlarms) return std::nullopt;
     }
-    if (n >= Instance::kAlarms) return std::nullopt;
     return n;
+}
+
+// Alarm steps from a real: whole steps, 0 or less (or not a number) is off, huge ones are capped.
+int alarmSteps(double v) {
+    if (!(v >= 1)) return 0;
+    return v >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(v);
+}
+
+// An instance id from a real: only whole numbers that an id can hold.
+std::optional<InstanceId> instanceId(double v) {
+    if (!(v >= 0) || v > std::numeric_limits<InstanceId>::max() || v != std::floor(v)) return std::nullopt;
+    return static_cast<InstanceId>(v);
 }
 
 }  // namespace
@@ -596,7 +609,7 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
         }
     if (auto a = alarmIndex(name)) {
         if (!std::holds_alternative<double>(value)) return false;
-        instance.setAlarm(*a, static_cast<int>(std::get<double>(value)));
+        instance.setAlarm(*a, alarmSteps(std::get<double>(value)));
         return true;
     }
     FieldList fields;
@@ -614,7 +627,9 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
                 *target = std::get<std::string>(value);
             } else {
                 if (!std::holds_alternative<double>(value)) return false;
-                *target = InstanceRef{static_cast<InstanceId>(std::get<double>(value))};
+                const auto id = instanceId(std::get<double>(value));
+                if (!id) return false;
+                *target = InstanceRef{*id};
             }
             return true;
         },

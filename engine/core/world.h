@@ -6,7 +6,7 @@
 // every change at once):
 //   0. between frames: input is folded in, advertising answers go to every active instance;
 //   1. timelines   2. alarms   3. keys (releases, then presses, then held)
-//   4. pointer held, taps, pointer pressed or released over an instance
+//   4. pointer held, pointer pressed over an instance, pointer released over an instance, taps
 //   5. step   6. motion   7. outside-room   8. collisions   9. draw (higher depth first)
 //  10. draw-GUI  11. end of frame: animation advances, destroyed instances are freed, and the last
 //      room request of the frame (go to a room, restart, end) is applied.
@@ -152,9 +152,10 @@ public:
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
 
-    // Writes a named engine or game field of an instance; false if the name is not a field or the
-    // value has the wrong type. Engine fields: x, y, depth, speed, direction, hspeed, vspeed,
-    // image_angle, image_index, image_speed, image_xscale, image_yscale, image_alpha, alarm0..11.
+    // Writes a named engine or game field of an instance; false if the name is not a field, the
+    // value has the wrong type, or a reference is not a whole id. Engine fields: x, y, depth, speed,
+    // direction, hspeed, vspeed, image_angle, image_index, image_speed, image_xscale, image_yscale,
+    // image_alpha, alarm0..11 (whole steps; 0 or less is off, huge counts are capped).
     static bool setField(Instance& instance, std::string_view name, const Value& value);
     static std::optional<Value> getField(Instance& instance, std::string_view name);
 

@@ -40,13 +40,6 @@ struct Parser {
     }
 };
 
-bool isEngineField(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"x", "y", "depth", "speed", "direction", "hspeed", "vspeed",
-                                                  "image_angle", "image_index", "image_speed", "image_xscale",
-                                                  "image_yscale", "image_alpha"};
-    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-}
-
 }  // namespace
 
 Script parseScript(const std::filesystem::path& file, const GameDefinition& game) {
@@ -99,11 +92,13 @@ Script parseScript(const std::filesystem::path& file, const GameDefinition& game
             c.kind = p.kind(w[2]);
             c.name = w[3];
             c.value = p.value(w[4]);
+            // A fresh instance of the kind tells which fields it has and what each holds.
             const auto prototype = game.kinds.info(c.kind).make();
-            FieldList fields;
-            prototype->fields(fields);
-            if (!isEngineField(c.name) && !fields.find(c.name) && c.name.rfind("alarm", 0) != 0)
-                p.fail("kind '" + w[2] + "' has no field '" + c.name + "'");
+            const auto current = World::getField(*prototype, c.name);
+            if (!current) p.fail("kind '" + w[2] + "' has no field '" + c.name + "'");
+            if (current->index() != c.value.index())
+                p.fail("field '" + c.name + "' takes " +
+                       (std::holds_alternative<double>(*current) ? "a number" : "\"quoted text\""));
         } else if (cmd == "goto") {
             p.args(w, 1, "goto ROOM");
             c.type = ScriptCommand::Type::Goto;
@@ -146,9 +141,10 @@ std::vector<InputEvent> ScriptPlayer::beforeFrame(World& world, std::uint64_t fr
         case ScriptCommand::Type::Touch:
             events.push_back({touching_ ? InputEvent::Type::TouchMove : InputEvent::Type::TouchDown, 0, 0, c.at});
             touching_ = true;
+            touchAt_ = c.at;
             break;
         case ScriptCommand::Type::Lift:
-            if (touching_) events.push_back({InputEvent::Type::TouchUp, 0, 0, world.input().pointer()});
+            if (touching_) events.push_back({InputEvent::Type::TouchUp, 0, 0, touchAt_});
             touching_ = false;
             break;
         case ScriptCommand::Type::Set:

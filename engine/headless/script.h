@@ -60,6 +60,7 @@ private:
     ScriptedAdService* ads_;
     std::size_t next_ = 0;
     bool touching_ = false;
+    Point touchAt_;  // where the finger is, after the commands run so far
 };
 
 }  // namespace engine::headless

@@ -59,6 +59,9 @@ TEST_F(HeadlessTest, ScriptErrorsNameTheLineAndExitWithTwo) {
         {"1 field a colour 3\n", "kind 'a' has no field 'colour'"},
         {"1 answer novalue\n", "expected KEY=VALUE"},
         {"1 lift extra\n", "usage: FRAME lift"},
+        {"1 field a alarm99 3\n", "kind 'a' has no field 'alarm99'"},
+        {"1 field a state 3\n", "field 'state' takes \"quoted text\""},
+        {"1 field a x \"left\"\n", "field 'x' takes a number"},
     };
     for (const Case& c : cases) {
         std::string report, errors;
@@ -110,6 +113,15 @@ TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastRe
     EXPECT_NE(firstReport.find("\"sounds\":[\"beep\"]"), std::string::npos) << firstReport;
     EXPECT_NE(firstReport.find("\"log\":[\"tap at 300"), std::string::npos) << firstReport;
     EXPECT_NE(secondReport.find("\"sounds\":[],\"log\":[]"), std::string::npos) << secondReport;
+}
+
+TEST_F(HeadlessTest, LiftTapsWhereTheFingerIsAfterTheCommandsBeforeIt) {
+    // A touch and its lift in one frame, and a move in the frame of the lift.
+    for (const char* touches : {"2 touch 300 200\n2 lift\n", "2 touch 100 200\n3 touch 300 200\n3 lift\n"}) {
+        std::string report, errors;
+        ASSERT_EQ(run(std::string("1 create a 0 0\n") + touches + "4 report\n", 1, report, errors), 0) << errors;
+        EXPECT_NE(report.find("\"log\":[\"tap at 300"), std::string::npos) << touches << report;
+    }
 }
 
 TEST(OptionsTest, BadFlagsAndValuesAreOneLineErrors) {

@@ -129,6 +129,42 @@ TEST_F(WorldTest, AlarmFiresInItsNthFrameAndStandsStillWhileDeactivated) {
     EXPECT_EQ(logged("1:a.alarm2"), 1);
 }
 
+TEST_F(WorldTest, TimelineStandsStillWhileDeactivatedAndResumesWithoutSkipping) {
+    t.start("first");
+    Probe& a = make("a");
+    a.startTimeline(w.timelines().find("tl_test"), 0);
+    t.frames(1);
+    EXPECT_EQ(a.state, "m0");
+    w.deactivate(a.kind());
+    t.frames(10);
+    EXPECT_EQ(a.timelinePosition(), 1);
+    w.activate(a.kind());
+    t.frames(1);
+    EXPECT_EQ(a.state, "m1");
+    t.frames(2);  // moment 2 is a gap, moment 3 plays next
+    EXPECT_EQ(a.state, "m3");
+}
+
+TEST_F(WorldTest, CollisionHandlersThatMakeMoreTargetsMeetOnlyThePairsOfTheStageStart) {
+    // Few targets are walked in their kind's list, many through the grid; the handler's creations
+    // grow that list while it is walked.
+    for (const int targets : {3, 60}) {
+        probe::reset();
+        testing_support::TestWorld tw{game};
+        tw.start("first");
+        tw.create("a", 500, 300);
+        for (int n = 0; n < targets; ++n) tw.create("b", 500, 300);
+        int met = 0;
+        probe::hooks()["a.collision"] = [&](engine::Instance& i) {
+            ++met;
+            for (int n = 0; n < 30; ++n) i.world().create(i.world().kinds().require("b"), i.x, i.y);
+        };
+        tw.frames(1);
+        EXPECT_EQ(met, targets) << targets;
+        EXPECT_EQ(tw.world.count(tw.kind("b")), static_cast<std::size_t>(targets * 31)) << targets;
+    }
+}
+
 // ---------------------------------------------------------------- deactivation
 
 TEST_F(WorldTest, DeactivatedInstanceIsOutOfPlayButKeepsItsFields) {
@@ -324,6 +360,42 @@ TEST_F(WorldTest, CreationByAliasNumberMakesTheKind) {
     w.create(78, 0, 0);
     EXPECT_EQ(w.count(77), 1u);
     EXPECT_EQ(w.count(78), 1u);
+}
+
+TEST_F(WorldTest, NamedFieldsTakeOnlyValuesTheyCanHold) {
+    t.start("first");
+    Probe& a = make("a", 100, 100);
+    Probe& b = make("b");
+    struct Case {
+        const char* field;
+        double value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"other", -5, false},  {"other", 2.5, false}, {"other", 1e10, false},
+        {"other", static_cast<double>(b.id()), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::World::setField(a, c.field, c.value), c.taken) << c.field << " " << c.value;
+    EXPECT_EQ(w.resolve(a.other), &b);
+
+    // An alarm takes whole steps; a count beyond any run stays set instead of wrapping to off.
+    ASSERT_TRUE(engine::World::setField(a, "alarm0", 2.5));
+    EXPECT_EQ(a.alarm(0), 2);
+    ASSERT_TRUE(engine::World::setField(a, "alarm1", 1e20));
+    EXPECT_GT(a.alarm(1), 1'000'000);
+
+    // Any image index draws one of the sprite's frames, and the animation never stops at a
+    // value that is not a number.
+    ASSERT_TRUE(engine::World::setField(a, "image_index", 4294967297.0));
+    ASSERT_TRUE(engine::World::setField(b, "image_index", 1e308));
+    ASSERT_TRUE(engine::World::setField(b, "image_speed", 1e308));
+    t.frames(1);
+    std::vector<int> frames;
+    for (const auto& cmd : w.draw().commands())
+        if (cmd.type == engine::DrawCommand::Type::Sprite) frames.push_back(cmd.frame);
+    EXPECT_EQ(frames, (std::vector<int>{0, 1}));  // b (deeper) first; a at frame 2^32 + 1 of 4
+    EXPECT_TRUE(b.image_index >= 0 && b.image_index < 4) << b.image_index;
 }
 
 // ---------------------------------------------------------------- motion and queries
