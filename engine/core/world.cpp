@@ -243,8 +243,7 @@ void World::buildRoom(RoomId room) {
 
 void World::enterRoom(RoomId room, bool newRun) {
     room_ = room;
-    roomsEntered_.push_back(room);
-    roomsSinceReport_.push_back(room);
+    if (keepRecords_) roomsSinceReport_.push_back(room);
     layers_.clear();
     if (newRun) {
         globals_.clear();
@@ -530,7 +529,7 @@ void World::endFrame() {
 
 void World::playSound(SoundId sound, int priority, bool loop) {
     if (sound < 0) return;
-    soundsPlayed_.push_back(game_.assets.soundInfo(sound).name);
+    if (keepRecords_) soundsPlayed_.push_back(game_.assets.soundInfo(sound).name);
     services_.audio.play(sound, priority, loop);
 }
 
@@ -541,8 +540,17 @@ void World::stopSound(SoundId sound) {
 void World::stopAllSounds() { services_.audio.stopAll(); }
 
 void World::log(std::string_view line) {
-    logLines_.emplace_back(line);
+    if (keepRecords_) logLines_.emplace_back(line);
     services_.platform.debugLog(line);
+}
+
+void World::keepRecords(bool on) {
+    keepRecords_ = on;
+    if (!on) {
+        soundsPlayed_.clear();
+        logLines_.clear();
+        roomsSinceReport_.clear();
+    }
 }
 
 std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }

@@ -119,7 +119,6 @@ public:
     const RoomDef& room() const { return game_.rooms.get(room_); }
     double roomWidth() const { return room().width; }
     double roomHeight() const { return room().height; }
-    const std::vector<RoomId>& roomsEntered() const { return roomsEntered_; }
 
     // ---- background layers (they belong to the room and end with it)
     int createLayer(double depth);
@@ -147,7 +146,10 @@ public:
     AdService& ads() { return services_.ads; }
     Platform& platform() { return services_.platform; }
 
-    // What happened since the last call, for reports: sound names and log lines.
+    // What happened since the last call, for reports: sound names, log lines and rooms entered.
+    // Kept only while records are on (the default); a front end that never reports turns them off,
+    // so a long session does not pile them up.
+    void keepRecords(bool on);
     std::vector<std::string> takeSoundsPlayed();
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
@@ -211,9 +213,9 @@ private:
     std::uint64_t frame_ = 0;
     std::optional<Request> request_;
 
+    bool keepRecords_ = true;
     std::vector<std::string> soundsPlayed_;
     std::vector<std::string> logLines_;
-    std::vector<RoomId> roomsEntered_;
     std::vector<RoomId> roomsSinceReport_;
 };
 

@@ -52,6 +52,7 @@ public:
           files_(dataFolder(options.dataDir, options.folderName), disk_, options.mapKey),
           world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {
         if (options.script) script_.emplace(headless::parseScript(*options.script, game));
+        world_.keepRecords(false);  // the window writes no reports
     }
 
     int run() {

@@ -522,6 +522,23 @@ TEST_F(WorldTest, DrawingStateStaysAsLastSetAndBadDrawsAreSkipped) {
     EXPECT_DOUBLE_EQ(cmds.back().alpha, 0.1);
 }
 
+TEST_F(WorldTest, RecordsForReportsPileUpOnlyWhileKept) {
+    t.start("first");
+    w.playSound(0, 0, false);
+    w.log("kept");
+    EXPECT_EQ(w.takeSoundsPlayed(), (std::vector<std::string>{"beep"}));
+    EXPECT_EQ(w.takeLogLines(), (std::vector<std::string>{"kept"}));
+    w.keepRecords(false);
+    w.playSound(0, 0, false);
+    w.log("dropped");
+    w.gotoRoom("second");
+    t.frames(1);
+    EXPECT_TRUE(w.takeSoundsPlayed().empty());
+    EXPECT_TRUE(w.takeLogLines().empty());
+    EXPECT_TRUE(w.takeRoomsEntered().empty());
+    EXPECT_EQ(t.platform.lines.back(), "dropped");  // the debug log itself still gets every line
+}
+
 TEST(RandomTest, SameSeedReplaysAndReseedsDiffer) {
     engine::Random a(7);
     engine::Random b(7);
