@@ -345,8 +345,11 @@ void World::runFrame() {
 }
 
 void World::dispatchAnswers() {
-    for (const ValueMap& answer : services_.ads.takeAnswers())
-        for (Instance* i : snapshot())
+    const auto answers = services_.ads.takeAnswers();
+    if (answers.empty()) return;
+    const auto instances = snapshot();
+    for (const ValueMap& answer : answers)
+        for (Instance* i : instances)
             if (inPlay(i)) i->onAsync(answer);
 }
 

@@ -202,6 +202,23 @@ TEST_F(WorldTest, DeactivatedInstanceIsOutOfPlayButKeepsItsFields) {
     EXPECT_TRUE(probe::log().has("2:b.roomend"));
 }
 
+TEST_F(WorldTest, AnswersOfOneFrameGoToTheInstancesActiveBeforeTheFirst) {
+    t.start("first");
+    make("a");
+    // The first answer makes a new handler, which hears none of the answers of that frame.
+    probe::hooks()["a.async"] = [](engine::Instance& i) {
+        if (i.world().count(i.kind()) == 1) i.world().create(i.kind(), 0, 0);
+    };
+    t.ads.queueAnswer({});
+    t.ads.queueAnswer({});
+    t.frames(1);
+    EXPECT_EQ(logged("1:a.async"), 2);
+    EXPECT_EQ(logged("2:a.async"), 0);
+    t.ads.queueAnswer({});
+    t.frames(1);
+    EXPECT_EQ(logged("2:a.async"), 1);
+}
+
 TEST_F(WorldTest, SelfDeactivationLetsTheHandlerFinishAndSkipsLaterStages) {
     t.start("first");
     Probe& a = make("a", 0, 0);
