@@ -61,6 +61,7 @@ public:
     void onGameStart() override { run("gamestart"); }
     void onRoomStart() override { run("roomstart"); }
     void onRoomEnd() override { run("roomend"); }
+    void onRoomLeft() override { run("roomleft"); }
     void onAsync(const engine::ValueMap&) override { run("async"); }
 
     engine::Instance* lastOther = nullptr;

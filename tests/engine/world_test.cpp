@@ -372,6 +372,32 @@ TEST_F(WorldTest, GameStartRunsOncePerRunBetweenCreateAndRoomStart) {
     EXPECT_EQ(w.count(game.kinds.require("nosprite")), 1u);
 }
 
+TEST_F(WorldTest, EveryKindOfRequestEndsTheRoomTheSameWay) {
+    // Room end for the active instances only; room left for the run-wide ones, even while paused.
+    game.rooms.runWide.push_back({game.kinds.require("nosprite"), 0, 0, {}, "run"});
+    for (const char* request : {"goto", "restart", "end"}) {
+        probe::reset();
+        testing_support::TestWorld tw{game};
+        tw.start("first");
+        tw.create("a", 0, 0);
+        tw.create("b", 0, 0);
+        tw.world.deactivate(tw.kind("b"));
+        tw.world.deactivate(tw.kind("nosprite"));
+        const std::string r = request;
+        if (r == "goto") tw.world.gotoRoom("second");
+        if (r == "restart") tw.world.restartGame();
+        if (r == "end") tw.world.endGame();
+        tw.frames(1);
+        const auto& log = probe::log();
+        EXPECT_TRUE(log.has("2:a.roomend")) << request;
+        EXPECT_FALSE(log.has("3:b.roomend")) << request;
+        EXPECT_FALSE(log.has("1:nosprite.roomend")) << request;
+        EXPECT_TRUE(log.has("1:nosprite.roomleft")) << request;
+        EXPECT_FALSE(log.has("2:a.roomleft")) << request;
+        EXPECT_EQ(tw.world.running(), r != "end") << request;
+    }
+}
+
 TEST_F(WorldTest, CreationByAliasNumberMakesTheKind) {
     t.start("first");
     w.create(78, 0, 0);
