@@ -23,12 +23,20 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
     world.draw().setRecording(false);
     ScriptPlayer player(std::move(script), &backEnds.ads);
 
-    world.start(options.firstRoom);
-    for (std::uint64_t frame = 1; frame <= frames && world.running(); ++frame) {
-        backEnds.input.queue(player.beforeFrame(world, frame));
-        world.runFrame();
-        if (options.report)
-            for (const auto& kinds : player.reportsAfter(frame)) *options.report << reportLine(world, kinds, false) << '\n';
+    // A failure inside the game ends the run with a message, as in the window.
+    try {
+        world.start(options.firstRoom);
+        for (std::uint64_t frame = 1; frame <= frames && world.running(); ++frame) {
+            backEnds.input.queue(player.beforeFrame(world, frame));
+            world.runFrame();
+            if (options.report)
+                for (const auto& kinds : player.reportsAfter(frame))
+                    *options.report << reportLine(world, kinds, false) << '\n';
+        }
+    } catch (const std::exception& e) {
+        if (options.report) *options.report << std::flush;
+        errors << "starlane: frame " << world.frame() << ": " << e.what() << '\n';
+        return 1;
     }
     if (options.report) *options.report << reportLine(world, {}, true) << '\n' << std::flush;
     return 0;

@@ -20,7 +20,8 @@ struct HeadlessOptions {
     std::ostream* report = nullptr;          // no reports when null
 };
 
-// Runs the game and returns the exit status: 0 when the run completed, 2 for a bad script.
+// Runs the game and returns the exit status: 0 when the run completed, 2 for a bad script, 1 when
+// the game fails during the run (the message names the frame).
 int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std::ostream& errors);
 
 }  // namespace engine::headless

@@ -124,6 +124,14 @@ TEST_F(HeadlessTest, LiftTapsWhereTheFingerIsAfterTheCommandsBeforeIt) {
     }
 }
 
+TEST_F(HeadlessTest, AFailureInsideTheGameEndsTheRunWithOneLineAndStatusOne) {
+    probe::hooks()["b.step"] = [](engine::Instance& i) { i.world().create("no such kind", 0, 0); };
+    std::string report, errors;
+    EXPECT_EQ(run("2 create b 0 0\n3 report b\n", 1, report, errors), 1);
+    EXPECT_EQ(errors, "starlane: frame 2: unknown kind 'no such kind'\n");
+    EXPECT_TRUE(report.empty()) << report;
+}
+
 TEST(OptionsTest, BadFlagsAndValuesAreOneLineErrors) {
     struct Case {
         std::vector<std::string> args;
