@@ -84,9 +84,11 @@ void Instance::drawSelf(Draw& draw) const {
     if (sprite_index < 0) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);
     if (info.file.empty()) return;
-    const int frame = info.frames > 0 ? static_cast<int>(std::floor(image_index)) % info.frames : 0;
-    draw.spriteExt(sprite_index, frame < 0 ? frame + info.frames : frame, {x, y}, image_xscale, image_yscale,
-                   image_angle, image_blend, image_alpha);
+    // The frame wraps, whatever image_index a handler or a script has written.
+    double wrapped = std::isfinite(image_index) ? std::fmod(std::floor(image_index), info.frames) : 0;
+    if (wrapped < 0) wrapped += info.frames;
+    draw.spriteExt(sprite_index, static_cast<int>(wrapped), {x, y}, image_xscale, image_yscale, image_angle,
+                   image_blend, image_alpha);
 }
 
 }  // namespace engine

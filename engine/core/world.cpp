@@ -596,7 +596,8 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
         }
     if (auto a = alarmIndex(name)) {
         if (!std::holds_alternative<double>(value)) return false;
-        instance.setAlarm(*a, static_cast<int>(std::get<double>(value)));
+        const double steps = std::get<double>(value);
+        instance.setAlarm(*a, steps >= 1 ? static_cast<int>(std::min(steps, 1e9)) : -1);
         return true;
     }
     FieldList fields;
@@ -614,7 +615,9 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
                 *target = std::get<std::string>(value);
             } else {
                 if (!std::holds_alternative<double>(value)) return false;
-                *target = InstanceRef{static_cast<InstanceId>(std::get<double>(value))};
+                const double id = std::get<double>(value);
+                const bool valid = id >= 1 && id <= static_cast<double>(UINT32_MAX) && id == std::floor(id);
+                *target = InstanceRef{valid ? static_cast<InstanceId>(id) : kNoInstance};
             }
             return true;
         },
