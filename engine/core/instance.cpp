@@ -84,11 +84,10 @@ void Instance::drawSelf(Draw& draw) const {
     if (sprite_index < 0) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);
     if (info.file.empty()) return;
-    // The frame is worked out in reals, so any image_index (huge, negative, not a number) gives one.
-    double frame = info.frames > 0 ? std::fmod(std::floor(image_index), info.frames) : 0;
-    if (frame < 0) frame += info.frames;
-    if (!(frame >= 0 && frame < info.frames)) frame = 0;
-    draw.spriteExt(sprite_index, static_cast<int>(frame), {x, y}, image_xscale, image_yscale, image_angle,
+    // The frame wraps, whatever image_index a handler or a script has written.
+    double wrapped = std::isfinite(image_index) ? std::fmod(std::floor(image_index), info.frames) : 0;
+    if (wrapped < 0) wrapped += info.frames;
+    draw.spriteExt(sprite_index, static_cast<int>(wrapped), {x, y}, image_xscale, image_yscale, image_angle,
                    image_blend, image_alpha);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/geometry.h"
@@ -597,18 +596,6 @@ std::optional<int> alarmIndex(std::string_view name) {
     return n;
 }
 
-// Alarm steps from a real: whole steps, 0 or less (or not a number) is off, huge ones are capped.
-int alarmSteps(double v) {
-    if (!(v >= 1)) return 0;
-    return v >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(v);
-}
-
-// An instance id from a real: only whole numbers that an id can hold.
-std::optional<InstanceId> instanceId(double v) {
-    if (!(v >= 0) || v > std::numeric_limits<InstanceId>::max() || v != std::floor(v)) return std::nullopt;
-    return static_cast<InstanceId>(v);
-}
-
 }  // namespace
 
 bool World::setField(Instance& instance, std::string_view name, const Value& value) {
@@ -620,7 +607,8 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
         }
     if (auto a = alarmIndex(name)) {
         if (!std::holds_alternative<double>(value)) return false;
-        instance.setAlarm(*a, alarmSteps(std::get<double>(value)));
+        const double steps = std::get<double>(value);
+        instance.setAlarm(*a, steps >= 1 ? static_cast<int>(std::min(steps, 1e9)) : -1);
         return true;
     }
     FieldList fields;
@@ -638,9 +626,9 @@ bool World::setField(Instance& instance, std::string_view name, const Value& val
                 *target = std::get<std::string>(value);
             } else {
                 if (!std::holds_alternative<double>(value)) return false;
-                const auto id = instanceId(std::get<double>(value));
-                if (!id) return false;
-                *target = InstanceRef{*id};
+                const double id = std::get<double>(value);
+                const bool valid = id >= 1 && id <= static_cast<double>(UINT32_MAX) && id == std::floor(id);
+                *target = InstanceRef{valid ? static_cast<InstanceId>(id) : kNoInstance};
             }
             return true;
         },

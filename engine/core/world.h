@@ -154,10 +154,11 @@ public:
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
 
-    // Writes a named engine or game field of an instance; false if the name is not a field, the
-    // value has the wrong type, or a reference is not a whole id. Engine fields: x, y, depth, speed,
-    // direction, hspeed, vspeed, image_angle, image_index, image_speed, image_xscale, image_yscale,
-    // image_alpha, alarm0..11 (whole steps; 0 or less is off, huge counts are capped).
+    // Writes a named engine or game field of an instance; false if the name is not a field or the
+    // value has the wrong type. A reference that is not a whole id reads as none. Engine fields: x,
+    // y, depth, speed, direction, hspeed, vspeed, image_angle, image_index, image_speed,
+    // image_xscale, image_yscale, image_alpha, alarm0..11 (whole steps; 0 or less is off, huge
+    // counts are capped).
     static bool setField(Instance& instance, std::string_view name, const Value& value);
     static std::optional<Value> getField(Instance& instance, std::string_view name);
 

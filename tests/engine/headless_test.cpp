@@ -132,6 +132,19 @@ TEST_F(HeadlessTest, AFailureInsideTheGameEndsTheRunWithOneLineAndStatusOne) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
+TEST_F(HeadlessTest, OutOfRangeFieldValuesFromAScriptAreHandled) {
+    const std::string script =
+        "1 create a 0 0\n"
+        "2 field a image_index 1e30\n"
+        "2 field a alarm0 1e12\n"
+        "2 field a alarm1 -5\n"
+        "2 field a other 1e20\n"
+        "3 report a\n";
+    std::string report, errors;
+    ASSERT_EQ(run(script, 1, report, errors), 0) << errors;
+    EXPECT_NE(report.find("\"other\":0"), std::string::npos) << report;
+}
+
 TEST(OptionsTest, BadFlagsAndValuesAreOneLineErrors) {
     struct Case {
         std::vector<std::string> args;

@@ -409,17 +409,13 @@ TEST_F(WorldTest, NamedFieldsTakeOnlyValuesTheyCanHold) {
     t.start("first");
     Probe& a = make("a", 100, 100);
     Probe& b = make("b");
-    struct Case {
-        const char* field;
-        double value;
-        bool taken;
-    };
-    const Case cases[] = {
-        {"other", -5, false},  {"other", 2.5, false}, {"other", 1e10, false},
-        {"other", static_cast<double>(b.id()), true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(engine::World::setField(a, c.field, c.value), c.taken) << c.field << " " << c.value;
+    // A reference takes a whole id; anything else reads as none.
+    for (const double notAnId : {-5.0, 2.5, 1e10}) {
+        a.other = b.ref();
+        ASSERT_TRUE(engine::World::setField(a, "other", notAnId));
+        EXPECT_FALSE(a.other) << notAnId;
+    }
+    ASSERT_TRUE(engine::World::setField(a, "other", static_cast<double>(b.id())));
     EXPECT_EQ(w.resolve(a.other), &b);
 
     // An alarm takes whole steps; a count beyond any run stays set instead of wrapping to off.

@@ -54,6 +54,21 @@ TEST(Chaser, ClosesInOnTheOneShipByFourPixelsAStep) {
     }
 }
 
+// Every play room is full of stars (some 1300, a few dozen px apart); they are scenery, not
+// obstacles in the chaser's way.
+TEST(Chaser, ClosesInThroughTheStarfield) {
+    Arena a;
+    const char* stars[] = {"star1", "star2", "star3", "star4"};
+    int n = 0;
+    for (double y = 5; y < 768; y += 24)
+        for (double x = 7; x < 1024; x += 24) a.make(stars[n++ % 4], x, y);
+    auto& chaser = a.make("enemy2", 200, 384);
+    auto& ship = a.make("spaceshiptwo", 700, 300);
+    const double gap = engine::pointDistance({chaser.x, chaser.y}, {ship.x, ship.y});
+    a.frames(60);
+    EXPECT_NEAR(gap - engine::pointDistance({chaser.x, chaser.y}, {ship.x, ship.y}), 240, 1e-6);
+}
+
 TEST(Chaser, StaysPutWithNoShipOrWithTwoShipKinds) {
     Arena none;
     auto& alone = none.make("enemy2", 200, 384);

@@ -60,15 +60,29 @@ TEST(Laser, FourBeamsFromTheNoseToJustPastTheRoomEdge) {
 }
 
 TEST(Laser, StopsAtAHostileOnTheFirstProbePointAndCrossesGunsAndHazards) {
-    // (kind standing 48 px ahead of the ship, whether it stops the beams)
-    for (const auto& [kind, stops] : {std::pair{"enemy", true}, std::pair{"astroid2_32", true},
-                                      std::pair{"boss3_cinematic", true}, std::pair{"boss1_gun1", false},
-                                      std::pair{"enemy21", false}, std::pair{"enemy4_special", false}}) {
+    // (kind standing 48 px ahead of the ship, whether it stops the beams): the 42 stop kinds, then
+    // kinds the beams cross.
+    std::vector<std::pair<std::string, bool>> cases;
+    for (const char* kind :
+         {"enemy",        "enemy1",       "enemy3",          "enemy31",         "enemy3_2",        "enemy3_21",
+          "enemy4_2",     "enemy4_21",    "turret",          "turret1",         "turret2",         "turret21",
+          "enemy6",       "enemy6stable", "enemy7_left",     "enemy7_leftslow", "enemy7_right",    "enemy7_rightslow",
+          "enemy2",       "boss1_4",      "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic",
+          "astroid",      "astroid1",     "astroid1_2",      "astroid1_21",     "astroid1_211",    "astroid1_3",
+          "astroid1_31",  "astroid1_32",  "astroid2",        "astroid2_2",      "astroid2_21",     "astroid2_22",
+          "astroid2_3",   "astroid2_31",  "astroid2_32",     "astroid21",       "astroid22",       "astroid5"})
+        cases.emplace_back(kind, true);
+    for (const char* kind : {"boss1_gun1", "boss2_gun1", "boss2_gun2", "boss3_gun1", "boss3_gun2", "enemy21",
+                             "enemy211", "enemy4_special", "boss1_bullet1", "bullet_deneme_3"})
+        cases.emplace_back(kind, false);
+    for (const auto& [kind, stops] : cases) {
         Arena a(false);
         auto& ship = a.make("spaceshipfour", 100, 384);
         auto& hostile = a.make(kind, 148, 384);
         hostile.sprite_index = a.t.world.assets().sprite("fixture_block");
+        const engine::InstanceRef ref = hostile.ref();
         const Frame f = drawShipFour(a, ship);
+        ASSERT_NE(a.t.world.resolve(ref), nullptr) << kind;
         ASSERT_EQ(f.lines.size(), 6u) << kind;
         for (const auto& l : f.lines) {
             if (stops) {

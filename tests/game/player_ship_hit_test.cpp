@@ -88,6 +88,15 @@ TEST(ShipHit, DamageRespawnPointAndGameOverPointByCarrierAndShip) {
         {"boss3_gun1_bullet1", "spaceshipthree", 100, 0, ship, engine::Point{512, 384}},
         {"turret", "spaceshiptwo", 100, 0, ship, engine::Point{0, 0}},
         {"boss2_gun1_bullet1", "spaceshipfour", 100, 0, third, engine::Point{0, 0}},
+        {"boss2_gun2_bullet1", "spaceshipfive", 100, 0, ship, engine::Point{512, 384}},
+        {"boss3_gun1_bullet1", "playerspaceship", 100, 0, third, engine::Point{0, 0}},
+        {"boss1_bullet1", "spaceshipfour", 100, 0, ship, engine::Point{0, 0}},
+        {"boss1_bullet1", "spaceshipfive", 100, 0, ship, engine::Point{73.0 / 300, 384}},
+        {"turret21", "spaceshipfive", 100, 0, ship, engine::Point{73.0 / 300, 384}},
+        {"enemy4_21", "spaceshipthree", 100, 0, third, engine::Point{0, 0}},
+        {"boss1_4", "playerspaceship", 300, 200, third, {}},
+        {"boss3_gun2", "spaceshipfive", 100, 0, third, engine::Point{0, 0}},
+        {"boss2_gun2", "spaceshipfour", 300, 299, third, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.carrier + " on " + c.ship);

@@ -123,6 +123,57 @@ TEST(PlayerShip, VolleyOffsetsAndDirections) {
         EXPECT_EQ(firstVolley(ship, bullet, level), sorted(expected)) << ship << " level " << level;
 }
 
+// A volley row as the tables write it: `single` shots as they stand, `pairs` for "±", which
+// mirrors both the offset across the ship's line and the direction.
+Volley row(Volley single, const Volley& pairs) {
+    for (const auto& [dx, dy, d] : pairs) {
+        single.emplace_back(dx, dy, d);
+        single.emplace_back(dx, -dy, d == 0 ? 0 : 360 - d);
+    }
+    return sorted(single);
+}
+
+TEST(PlayerShip, EveryVolleyRowOfEveryShip) {
+    const Volley none;
+    const std::vector<Volley> fan{
+        row({{0, 0, 0}}, none),
+        row(none, {{0, 0, 15}}),
+        row(none, {{0, 0, 15}, {0, 0, 30}}),
+        row(none, {{0, 0, 15}, {0, 0, 30}, {0, 0, 45}}),
+        row(none, {{0, 0, 15}, {0, 0, 30}, {0, 0, 45}, {0, 0, 60}}),
+        row(none, {{0, 0, 15}, {0, 0, 30}, {0, 0, 45}, {0, 0, 60}, {0, 0, 70}}),
+        row(none, {{0, 0, 7.5}, {0, 0, 15}, {0, 0, 30}, {0, 0, 45}, {0, 0, 60}, {0, 0, 70}}),
+    };
+    const std::vector<Volley> rows{
+        row({{0, 0, 0}}, none),
+        row(none, {{0, 16, 0}}),
+        row(none, {{0, 16, 0}, {0, 32, 0}}),
+        row(none, {{0, 16, 0}, {0, 32, 0}, {0, 48, 0}}),
+        row(none, {{0, 16, 0}, {0, 32, 0}, {0, 48, 0}, {0, 64, 0}}),
+        row(none, {{0, 16, 0}, {0, 32, 0}, {0, 48, 0}, {0, 64, 0}, {0, 80, 0}}),
+        row(none, {{0, 16, 0}, {0, 32, 0}, {0, 48, 0}, {0, 64, 0}, {0, 80, 0}, {0, 96, 0}}),
+    };
+    const std::vector<Volley> block{
+        row({{0, 0, 0}}, none),
+        row(none, {{0, 64, 0}}),
+        row({{-24, 0, 0}}, {{0, 64, 0}}),
+        row(none, {{0, 64, 0}, {-24, 8, 0}}),
+        row({{-24, 8, 0}}, {{0, 64, 0}, {-24, 16, 0}}),
+        row({{-24, 8, 0}}, {{0, 64, 0}, {-24, 16, 0}, {-24, 24, 0}}),
+        row({{-24, 8, 0}}, {{0, 64, 0}, {-24, 16, 0}, {-24, 24, 0}, {-24, 32, 0}}),
+    };
+    const std::vector<Volley> single(7, row({{0, 10, 0}}, none));
+    const std::vector<std::tuple<std::string, std::string, const std::vector<Volley>*>> ships{
+        {"playerspaceship", "bullet_deneme_4", &fan}, {"spaceshiptwo", "bullet3", &rows},
+        {"spaceshipthree", "bullet_deneme_3", &block}, {"spaceshipfour", "bullet_deneme_6", &single},
+        {"spaceshipfive", "bullet_deneme_1", &fan},
+    };
+    for (const auto& [ship, bullet, table] : ships)
+        for (int level = 1; level <= 8; ++level)
+            EXPECT_EQ(firstVolley(ship, bullet, level), table->at(static_cast<std::size_t>(std::min(level, 7) - 1)))
+                << ship << " level " << level;
+}
+
 TEST(PlayerShip, TouchSetsTheTargetOnlyWithinTheSteeringArea) {
     // (touch, target afterwards, whether the ship moves)
     const std::vector<std::tuple<engine::Point, engine::Point, bool>> cases{
@@ -219,6 +270,10 @@ TEST(PlayerShip, WrapsAtTheRoomEdges) {
         {{400, -60}, {400, 700}, {400, -51 + 768}},
         {{400, 800}, {400, 100}, {400, 791 - 768}},
         {{-100, 384}, {800, 384}, {-91 + 1024, 384}},
+        // Moving away from the room (a target set past its edge): the vertical wrap by the room
+        // height plus the ship's 40 px comes first.
+        {{400, -60}, {400, -500}, {400, -69 + 768 + 40}},
+        {{400, 800}, {400, 1500}, {400, 809 - 768 - 40}},
     };
     for (const auto& [start, target, after] : cases) {
         Arena a;

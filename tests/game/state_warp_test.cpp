@@ -15,9 +15,6 @@ const char* const kShips[] = {"playerspaceship", "spaceshiptwo", "spaceshipthree
 const int kFirstRounds[] = {6,   16,  28,  41,  55,  70,  85,  100, 115, 130, 145, 160, 175,
                             190, 205, 220, 235, 250, 265, 280, 295, 310, 325, 338, 352, 372};
 
-// Ship kinds get their pictures from the player ships' set-up; a mask is all a warp needs.
-void giveMask(TestWorld& t, engine::Instance& ship) { ship.sprite_index = t.world.assets().sprite("spr_warp"); }
-
 TEST(Warp, EveryLaunchRoomSendsItsShipToTheSetsFirstRound) {
     for (int set = 1; set <= 26; ++set) {
         for (int slot = 1; slot <= 5; ++slot) {
@@ -27,8 +24,7 @@ TEST(Warp, EveryLaunchRoomSendsItsShipToTheSetsFirstRound) {
             t.start(room);
             const auto shipKind = t.kind(kShips[slot - 1]);
             ASSERT_EQ(t.world.count(shipKind), 1U);
-            giveMask(t, *t.world.first(shipKind));
-            t.frames(1);
+            t.frames(1);  // the ship's own grace sprite touches the warp
             ASSERT_EQ(t.world.roomIndex(), kFirstRounds[set - 1]);
             const engine::Instance* ship = t.world.first(shipKind);
             ASSERT_NE(ship, nullptr) << "the ship is carried into the round";
@@ -58,6 +54,19 @@ TEST(Warp, MovesEveryInstanceOfTheTouchingKindAndNoOther) {
     EXPECT_EQ(otherKind.y, 700);
     t.frames(1);
     EXPECT_EQ(t.world.roomIndex(), 70);
+}
+
+TEST(Warp, ARoomNumberOutsideTheOrderChangesNoRoom) {
+    for (const double target : {-1.0, 373.0, 1e12}) {
+        SCOPED_TRACE(target);
+        TestWorld t(realGame());
+        t.start("lvlselect");
+        auto& warp = t.create("warp", 128, 384);
+        engine::World::setField(warp, "target_r", target);
+        warp.onCollision(t.create("playerspaceship", 128, 384));
+        t.frames(1);
+        EXPECT_EQ(t.roomName(), "lvlselect");
+    }
 }
 
 }  // namespace
