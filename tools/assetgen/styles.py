@@ -16,7 +16,7 @@ RULES = [
     (r"rewardsbutton", ui.rewards_ready),
     (r"rewardedbulletsbutton", ui.rewards_base),
     (r"rewardedadsreward$", shots.special_shot),
-    (r"enemy4_special|enemy\w*bullet|enemyshot", shots.enemy_shot),
+    (r"enemy4_special|enemy_shot|enemy\w*bullet|enemyshot", shots.enemy_shot),
     (r"bullet", shots.player_shot),
     (r"astroid|asteroid", hostiles.rock),
     (r"turret", hostiles.turret),
