@@ -4,8 +4,14 @@
 #include "engine/core/room_file.h"
 #include "game/common/catalogue.h"
 #include "game/common/globals.h"
-#include "game/common/subsystems.h"
+#include "game/ads/ads.h"
+#include "game/bosses/bosses.h"
+#include "game/enemies/enemies.h"
+#include "game/player/player.h"
+#include "game/screens/screens.h"
 #include "game/state/map_key.h"
+#include "game/state/state.h"
+#include "game/waves/waves.h"
 
 #ifndef STARLANE_SOURCE_DIR
 #define STARLANE_SOURCE_DIR "."
@@ -38,7 +44,7 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
 
     addEnemyTimelines(def.timelines, paths.game);
     addBossTimelines(def.timelines, paths.game);
-    addStateTimelines(def.timelines, paths.game);
+    addStateTimelines(def.timelines);
 
     def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
     checkState(def, paths.game);

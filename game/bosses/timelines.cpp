@@ -1,4 +1,4 @@
-#include "game/common/subsystems.h"
+#include "game/bosses/bosses.h"
 
 namespace game {
 

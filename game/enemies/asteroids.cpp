@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/scheduled.h"
 #include "game/enemies/targets.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/motion.h"
 #include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/targets.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/scheduled.h"
 #include "game/enemies/targets.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/motion.h"
 #include "engine/core/world.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/scheduled.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // special bullet, in their own steps); their death pays nothing.
 #include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
-#include "game/enemies/register.h"
+#include "game/enemies/kind_groups.h"
 
 namespace game {
 

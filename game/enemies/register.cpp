@@ -1,6 +1,6 @@
-#include "game/enemies/register.h"
+#include "game/enemies/enemies.h"
 
-#include "game/common/subsystems.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/fire.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "game/common/subsystems.h"
+#include "game/enemies/enemies.h"
 #include "game/enemies/schedule.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/globals.h"
-#include "game/player/registration.h"
+#include "game/player/kind_groups.h"
 #include "game/player/ship_hit.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "game/player/damage_table.h"
-#include "game/player/registration.h"
+#include "game/player/kind_groups.h"
 
 namespace game {
 

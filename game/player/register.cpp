@@ -1,5 +1,6 @@
-#include "game/common/subsystems.h"
-#include "game/player/registration.h"
+#include "game/player/player.h"
+
+#include "game/player/kind_groups.h"
 
 namespace game {
 

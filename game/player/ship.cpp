@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "game/common/globals.h"
 #include "game/player/laser.h"
-#include "game/player/registration.h"
+#include "game/player/kind_groups.h"
 #include "game/player/ships.h"
 #include "game/player/volleys.h"
 

@@ -1,7 +1,7 @@
 // The death marker, left where a ship or one of several enemy kinds is destroyed and put out of
 // play at its first step, and the ship hider, which keeps every ship out of play in its room.
 #include "engine/core/world.h"
-#include "game/player/registration.h"
+#include "game/player/kind_groups.h"
 
 namespace game {
 

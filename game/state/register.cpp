@@ -1,7 +1,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/common/subsystems.h"
+#include "game/state/state.h"
 #include "game/state/game_over.h"
 #include "game/state/level_unlock.h"
 #include "game/state/loaders.h"

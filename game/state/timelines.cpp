@@ -1,9 +1,9 @@
-#include "game/common/subsystems.h"
+#include "game/state/state.h"
 
 namespace game {
 
 // The inert timelines tl_load and tl_save: they exist and hold no moment.
-void addStateTimelines(engine::TimelineTable& t, const std::filesystem::path& /*gameDir*/) {
+void addStateTimelines(engine::TimelineTable& t) {
     t.add("tl_load", {});
     t.add("tl_save", {});
 }

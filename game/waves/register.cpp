@@ -1,4 +1,4 @@
-#include "game/common/subsystems.h"
+#include "game/waves/waves.h"
 
 namespace game {
 
