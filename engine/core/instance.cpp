@@ -1,6 +1,8 @@
 #include "engine/core/instance.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/draw.h"
 #include "engine/core/geometry.h"
@@ -8,20 +10,32 @@
 
 namespace engine {
 
+// The unit vector of the direction is worked out once per change of direction, not per write of
+// a speed: re-aims write the same direction and speed to thousands of instances a step.
+void Instance::turnTo(double normalised) {
+    if (std::bit_cast<std::uint64_t>(normalised) == std::bit_cast<std::uint64_t>(direction_)) return;
+    direction_ = normalised;
+    cos_ = dcos(direction_);
+    sin_ = dsin(direction_);
+}
+
 void Instance::setSpeed(double s) {
     speed_ = s;
-    hspeed_ = s * dcos(direction_);
-    vspeed_ = -s * dsin(direction_);
+    hspeed_ = s * cos_;
+    vspeed_ = -s * sin_;
 }
 
 void Instance::setDirection(double degrees) {
-    direction_ = normaliseAngle(degrees);
-    hspeed_ = speed_ * dcos(direction_);
-    vspeed_ = -speed_ * dsin(direction_);
+    // A direction already normalised is its own normal form.
+    const bool same = std::bit_cast<std::uint64_t>(degrees) == std::bit_cast<std::uint64_t>(direction_);
+    turnTo(same ? degrees : normaliseAngle(degrees));
+    hspeed_ = speed_ * cos_;
+    vspeed_ = -speed_ * sin_;
 }
 
 void Instance::setMotion(double degrees, double s) {
-    direction_ = normaliseAngle(degrees);
+    const bool same = std::bit_cast<std::uint64_t>(degrees) == std::bit_cast<std::uint64_t>(direction_);
+    turnTo(same ? degrees : normaliseAngle(degrees));
     setSpeed(s);
 }
 
@@ -30,13 +44,13 @@ void Instance::setMotion(double degrees, double s) {
 void Instance::setHspeed(double h) {
     hspeed_ = h;
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+    if (speed_ > 0) turnTo(pointDirection({0, 0}, {hspeed_, vspeed_}));
 }
 
 void Instance::setVspeed(double v) {
     vspeed_ = v;
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+    if (speed_ > 0) turnTo(pointDirection({0, 0}, {hspeed_, vspeed_}));
 }
 
 void Instance::startTimeline(TimelineId timeline, int position, bool loop) {

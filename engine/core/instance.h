@@ -122,8 +122,12 @@ private:
     bool alive_ = true;
     bool runWide_ = false;
 
+    void turnTo(double normalised);
+
     double speed_ = 0;
     double direction_ = 0;
+    double cos_ = 1;  // of direction_, exact at quarter turns
+    double sin_ = 0;
     double hspeed_ = 0;
     double vspeed_ = 0;
 

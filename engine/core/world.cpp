@@ -171,9 +171,9 @@ Instance* World::resolve(InstanceRef ref) const {
     return it != byId_.end() && it->second->alive_ ? it->second : nullptr;
 }
 
-void World::forEach(KindId kind, const std::function<void(Instance&)>& fn) {
-    for (Instance* i : instancesOf(kind))
-        if (inPlay(i)) fn(*i);
+const std::vector<Instance*>* World::listOf(KindId kind) const {
+    auto it = byKind_.find(game_.kinds.resolve(kind));
+    return it == byKind_.end() ? nullptr : &it->second;
 }
 
 std::size_t World::instanceCount() const {

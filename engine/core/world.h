@@ -99,8 +99,16 @@ public:
     bool placeFree(const Instance& self, Point at) const;  // no other active instance overlaps there
     // The instance behind a reference, while it lives (active or not); null once gone.
     Instance* resolve(InstanceRef ref) const;
-    // Calls fn on every active instance of the kind, over a snapshot taken at the call.
-    void forEach(KindId kind, const std::function<void(Instance&)>& fn);
+    // Calls fn on every active instance of the kind, as they stand at the call: instances that fn
+    // makes are not visited.
+    template <class Fn>
+    void forEach(KindId kind, Fn&& fn) {
+        const std::vector<Instance*>* list = listOf(kind);
+        if (!list) return;
+        // The list only grows until the end of the frame, so its length at the call marks the end.
+        for (std::size_t n = 0, end = list->size(); n < end; ++n)
+            if (Instance* i = (*list)[n]; i->alive_ && i->active_) fn(*i);
+    }
     // Every live instance of the kind, active or not, in id order.
     std::vector<Instance*> instancesOf(KindId kind) const;
     std::size_t instanceCount() const;  // live instances, active or not
@@ -169,6 +177,7 @@ private:
     };
 
     Instance& make(KindId kind, double x, double y, double depth, bool runCreate);
+    const std::vector<Instance*>* listOf(KindId kind) const;
     std::vector<Instance*> snapshot() const;
     void runTimelines();
     void runAlarms();
