@@ -94,6 +94,22 @@ Box Instance::bounds() const { return shape().bounds; }
 
 void Instance::onDraw(Draw& draw) { drawSelf(draw); }
 
+void Instance::leftAlone(unsigned event) const {
+    if (world_) world_->leftAlone(kind_, event);
+}
+
+void Instance::onStep() { leftAlone(World::kStep); }
+void Instance::onKeyPress(KeyCode) { leftAlone(World::kKeyPress); }
+void Instance::onKeyRelease(KeyCode) { leftAlone(World::kKeyRelease); }
+void Instance::onKeyHeld(KeyCode) { leftAlone(World::kKeyHeld); }
+void Instance::onPointerHeld(Point) { leftAlone(World::kPointerHeld); }
+void Instance::onTap(Point) { leftAlone(World::kTap); }
+void Instance::onPointerPressedOver() { leftAlone(World::kPointerPressedOver); }
+void Instance::onPointerReleasedOver() { leftAlone(World::kPointerReleasedOver); }
+void Instance::onOutsideRoom() { leftAlone(World::kOutside); }
+void Instance::onDrawGui(Draw&) { leftAlone(World::kDrawGui); }
+void Instance::onAsync(const ValueMap&) { leftAlone(World::kAsync); }
+
 void Instance::drawSelf(Draw& draw) const {
     if (sprite_index < 0) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/fields.h"
 #include "engine/core/shape.h"
@@ -52,7 +53,12 @@ public:
 
     // ---- alarms: a value above 0 counts down once per step; reaching 0 runs onAlarm.
     static constexpr int kAlarms = 12;
-    void setAlarm(int index, int steps) { alarms_.at(static_cast<std::size_t>(index)) = steps > 0 ? steps : -1; }
+    void setAlarm(int index, int steps) {
+        const auto slot = static_cast<std::size_t>(index);
+        alarms_.at(slot) = steps > 0 ? steps : -1;
+        const auto bit = static_cast<std::uint16_t>(1U << slot);
+        alarmsSet_ = static_cast<std::uint16_t>(steps > 0 ? alarmsSet_ | bit : alarmsSet_ & ~bit);
+    }
     int alarm(int index) const { return alarms_.at(static_cast<std::size_t>(index)); }
 
     // ---- timeline play
@@ -81,28 +87,32 @@ public:
     bool hasMask() const;
 
     // ---- handlers
+    // The default handlers of the frame's stages (step, keys, pointer, outside-room, draw-GUI,
+    // advertising answers) do nothing, and the first time one runs the world learns that the kind
+    // leaves that event alone and stops visiting the kind's instances for it. An override
+    // therefore never calls Instance's own version of these.
     virtual void onCreate() {}
     virtual void onDestroy() {}
-    virtual void onStep() {}
+    virtual void onStep();
     virtual void onAlarm(int /*index*/) {}
-    virtual void onKeyPress(KeyCode) {}
-    virtual void onKeyRelease(KeyCode) {}
-    virtual void onKeyHeld(KeyCode) {}
-    virtual void onPointerHeld(Point /*room*/) {}
-    virtual void onTap(Point /*room*/) {}
-    virtual void onPointerPressedOver() {}
-    virtual void onPointerReleasedOver() {}
-    virtual void onOutsideRoom() {}
+    virtual void onKeyPress(KeyCode);
+    virtual void onKeyRelease(KeyCode);
+    virtual void onKeyHeld(KeyCode);
+    virtual void onPointerHeld(Point room);
+    virtual void onTap(Point room);
+    virtual void onPointerPressedOver();
+    virtual void onPointerReleasedOver();
+    virtual void onOutsideRoom();
     virtual void onCollision(Instance& /*other*/) {}
     virtual void onDraw(Draw& draw);  // default: draws itself
-    virtual void onDrawGui(Draw&) {}
+    virtual void onDrawGui(Draw&);
     virtual void onGameStart() {}
     virtual void onRoomStart() {}
     virtual void onRoomEnd() {}
     // Run-wide instances only, active or not: the room is being left (a room change, a restart or
     // the end), after the room-end events. For services that must act at every room change.
     virtual void onRoomLeft() {}
-    virtual void onAsync(const ValueMap& /*answer*/) {}
+    virtual void onAsync(const ValueMap& answer);
 
     // The fields the kind declares, for set-ups, scripts and reports.
     virtual void fields(FieldList&) {}
@@ -115,12 +125,18 @@ public:
 private:
     friend class World;
 
+    void leftAlone(unsigned event) const;
+
     World* world_ = nullptr;
     InstanceId id_ = kNoInstance;
     KindId kind_ = -1;
     bool active_ = true;
     bool alive_ = true;
     bool runWide_ = false;
+    // Whether it was active when the stage of number changedInStage_ began, the last stage in
+    // which it was activated or deactivated; a stage visits only what was active at its start.
+    bool activeAtStageStart_ = true;
+    std::uint64_t changedInStage_ = 0;
 
     void turnTo(double normalised);
 
@@ -132,6 +148,7 @@ private:
     double vspeed_ = 0;
 
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::uint16_t alarmsSet_ = 0;  // a bit for each alarm that counts
 
     TimelineId timeline_ = -1;
     int timelinePosition_ = 0;

@@ -18,6 +18,7 @@
 // run only) game-start events, then room-start events.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ads.h"
@@ -171,6 +173,21 @@ public:
     static std::optional<Value> getField(Instance& instance, std::string_view name);
 
 private:
+    friend class Instance;
+
+    // The events a stage visits instances for, as bit numbers; kCollision stands for the kinds
+    // that have collision handlers.
+    static constexpr unsigned kStep = 0, kKeyPress = 1, kKeyRelease = 2, kKeyHeld = 3, kPointerHeld = 4, kTap = 5,
+                              kPointerPressedOver = 6, kPointerReleasedOver = 7, kOutside = 8, kDrawGui = 9,
+                              kAsync = 10, kCollision = 11, kEvents = 12;
+
+    // The instances a stage visits, in id order: every instance of the kinds not known to leave
+    // the event alone. A kind found to leave it alone leaves the list at the next stage.
+    struct StageList {
+        std::vector<Instance*> members;
+        bool stale = false;
+    };
+
     struct Layer {
         double depth = 0;
         std::vector<SpriteId> backgrounds;
@@ -178,6 +195,18 @@ private:
 
     Instance& make(KindId kind, double x, double y, double depth, bool runCreate);
     const std::vector<Instance*>* listOf(KindId kind) const;
+    void setActive(Instance& instance, bool on);
+    void leftAlone(KindId kind, unsigned event);
+    bool handles(KindId kind, unsigned event) const;
+    // Starts a stage: what is active and made from here on joins from the next stage.
+    void beginStage();
+    bool inStage(const Instance& i) const {
+        return i.alive_ && i.active_ && i.id_ < stageLimit_ && (i.changedInStage_ != stage_ || i.activeAtStageStart_);
+    }
+    const std::vector<Instance*>& stageList(unsigned event);
+    template <class List, class Fn>
+    void visit(const List& list, Fn&& fn);
+    void sortDrawOrder();
     std::vector<Instance*> snapshot() const;
     void runTimelines();
     void runAlarms();
@@ -211,7 +240,12 @@ private:
     Globals globals_;
 
     std::vector<std::unique_ptr<Instance>> instances_;  // id order
-    std::unordered_map<KindId, std::vector<Instance*>> byKind_;
+    std::vector<std::vector<Instance*>> byKind_;        // by kind number, id order
+    std::vector<std::uint32_t> leftAlone_;               // by kind number: a bit per event it ignores
+    std::array<StageList, kEvents> stageLists_;
+    std::vector<Instance*> drawOrder_;  // live instances, higher depth first, then by id
+    std::uint64_t stage_ = 0;
+    InstanceId stageLimit_ = 0;  // ids from here on were made during the stage
     std::unordered_map<InstanceId, Instance*> byId_;
     InstanceId nextId_ = 1;
     bool anyDead_ = false;

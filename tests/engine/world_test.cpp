@@ -232,6 +232,24 @@ TEST_F(WorldTest, SelfDeactivationLetsTheHandlerFinishAndSkipsLaterStages) {
     EXPECT_FALSE(probe::log().has("1:a.collision"));
 }
 
+// A stage visits what was active when it began: switched off and on again by an earlier handler,
+// an instance still takes its turn; switched on during the stage, it waits for the next stage.
+TEST_F(WorldTest, AStageVisitsWhatWasActiveWhenItBegan) {
+    t.start("first");
+    make("a");
+    Probe& again = make("b");
+    Probe& woken = make("shot", -500, -500);
+    w.deactivate(woken);
+    probe::hooks()["a.step"] = [&](engine::Instance& i) {
+        i.world().deactivate(again);
+        i.world().activateAll();
+    };
+    t.frames(1);
+    EXPECT_TRUE(probe::log().has("2:b.step"));
+    EXPECT_FALSE(probe::log().has("3:shot.step"));
+    EXPECT_TRUE(probe::log().has("3:shot.outside"));  // the next stage of the same frame
+}
+
 TEST_F(WorldTest, ActivateAllThenDestroyByKindReachesFormerlyDeactivatedInstances) {
     t.start("first");
     Probe& keep = make("a");
