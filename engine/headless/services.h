@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ads.h"
 #include "engine/core/audio.h"
 #include "engine/core/draw.h"
 #include "engine/core/input.h"
 #include "engine/core/storage.h"
 #include "engine/core/world.h"
+#include "engine/headless/scripted_ads.h"
 
 namespace engine::headless {
 

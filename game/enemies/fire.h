@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/instance.h"
-#include "game/common/behaviours.h"
 
 namespace game {
 
@@ -19,8 +18,5 @@ public:
 // 8 `object3061`, 20 `enemy4_special`) at the firer with `angle` 180, the re-aim of every live
 // projectile (enemy shots 6 px a step, duds 9, all straight left) and `snd_enemy_bullet`.
 void fire2_state(engine::Instance& self);
-
-// The enemy shot and the two duds.
-void registerProjectiles(Behaviours& b);
 
 }  // namespace game
