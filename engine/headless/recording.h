@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/audio.h"
+#include "engine/core/canvas.h"
 #include "engine/core/platform.h"
 
 namespace engine::headless {
@@ -35,8 +36,8 @@ public:
     void debugLog(std::string_view line) override { lines.emplace_back(line); }
 
     bool ios = false;
-    double width = 1024;
-    double height = 768;
+    double width = kCanvas.width;
+    double height = kCanvas.height;
     std::vector<std::string> lines;
 };
 
