@@ -19,26 +19,6 @@ void Instance::turnTo(double normalised) {
     sin_ = dsin(direction_);
 }
 
-void Instance::setSpeed(double s) {
-    speed_ = s;
-    hspeed_ = s * cos_;
-    vspeed_ = -s * sin_;
-}
-
-void Instance::setDirection(double degrees) {
-    // A direction already normalised is its own normal form.
-    const bool same = std::bit_cast<std::uint64_t>(degrees) == std::bit_cast<std::uint64_t>(direction_);
-    turnTo(same ? degrees : normaliseAngle(degrees));
-    hspeed_ = speed_ * cos_;
-    vspeed_ = -speed_ * sin_;
-}
-
-void Instance::setMotion(double degrees, double s) {
-    const bool same = std::bit_cast<std::uint64_t>(degrees) == std::bit_cast<std::uint64_t>(direction_);
-    turnTo(same ? degrees : normaliseAngle(degrees));
-    setSpeed(s);
-}
-
 // Setting one component keeps the other and derives speed and direction from both; with both at
 // zero the direction is kept, so a turn made before any motion survives.
 void Instance::setHspeed(double h) {
@@ -111,7 +91,7 @@ void Instance::onDrawGui(Draw&) { leftAlone(World::kDrawGui); }
 void Instance::onAsync(const ValueMap&) { leftAlone(World::kAsync); }
 
 void Instance::drawSelf(Draw& draw) const {
-    if (sprite_index < 0) return;
+    if (sprite_index < 0 || !draw.recording()) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);
     if (info.file.empty()) return;
     // The frame wraps, whatever image_index a handler or a script has written.

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/fields.h"
+#include "engine/core/geometry.h"
 #include "engine/core/shape.h"
 #include "engine/core/types.h"
 
@@ -18,6 +20,27 @@ class Draw;
 class ValueMap;
 
 class Instance {
+    // What the stages and sweeps read of every instance comes first, so that a sweep over
+    // thousands of them reads one or two cache lines of each.
+    World* world_ = nullptr;
+    InstanceId id_ = kNoInstance;
+    KindId kind_ = -1;
+    bool active_ = true;
+    bool alive_ = true;
+    bool runWide_ = false;
+    // Whether it was active when the stage of number changedInStage_ began, the last stage in
+    // which it was activated or deactivated; a stage visits only what was active at its start.
+    bool activeAtStageStart_ = true;
+    bool timelineRunning_ = false;
+    std::uint16_t alarmsSet_ = 0;  // a bit for each alarm that counts
+    std::uint64_t changedInStage_ = 0;
+    double speed_ = 0;
+    double direction_ = 0;
+    double cos_ = 1;  // of direction_, exact at quarter turns
+    double sin_ = 0;
+    double hspeed_ = 0;
+    double vspeed_ = 0;
+
 public:
     Instance() = default;
     Instance(const Instance&) = delete;
@@ -35,11 +58,22 @@ public:
     double direction() const { return direction_; }
     double hspeed() const { return hspeed_; }
     double vspeed() const { return vspeed_; }
-    void setSpeed(double s);
-    void setDirection(double degrees);  // normalised to [0, 360)
+    void setSpeed(double s) {
+        speed_ = s;
+        hspeed_ = s * cos_;
+        vspeed_ = -s * sin_;
+    }
+    void setDirection(double degrees) {  // normalised to [0, 360)
+        turn(degrees);
+        hspeed_ = speed_ * cos_;
+        vspeed_ = -speed_ * sin_;
+    }
     void setHspeed(double h);
     void setVspeed(double v);
-    void setMotion(double degrees, double s);
+    void setMotion(double degrees, double s) {
+        turn(degrees);
+        setSpeed(s);
+    }
 
     // ---- look
     SpriteId sprite_index = kNoSprite;
@@ -127,32 +161,16 @@ private:
 
     void leftAlone(unsigned event) const;
 
-    World* world_ = nullptr;
-    InstanceId id_ = kNoInstance;
-    KindId kind_ = -1;
-    bool active_ = true;
-    bool alive_ = true;
-    bool runWide_ = false;
-    // Whether it was active when the stage of number changedInStage_ began, the last stage in
-    // which it was activated or deactivated; a stage visits only what was active at its start.
-    bool activeAtStageStart_ = true;
-    std::uint64_t changedInStage_ = 0;
-
     void turnTo(double normalised);
-
-    double speed_ = 0;
-    double direction_ = 0;
-    double cos_ = 1;  // of direction_, exact at quarter turns
-    double sin_ = 0;
-    double hspeed_ = 0;
-    double vspeed_ = 0;
+    void turn(double degrees) {
+        // A direction already normalised is its own normal form.
+        if (std::bit_cast<std::uint64_t>(degrees) != std::bit_cast<std::uint64_t>(direction_))
+            turnTo(normaliseAngle(degrees));
+    }
 
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::uint16_t alarmsSet_ = 0;  // a bit for each alarm that counts
-
     TimelineId timeline_ = -1;
     int timelinePosition_ = 0;
-    bool timelineRunning_ = false;
     bool timelineLoop_ = false;
 
     // The last placed shape and what it was placed from; reused while none of these change.
