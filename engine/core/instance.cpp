@@ -50,13 +50,12 @@ double Instance::spriteHeight() const {
     return world_->assets().spriteInfo(sprite_index).height * std::abs(image_yscale);
 }
 
-bool Instance::hasMask() const {
-    return sprite_index >= 0 && world_ && world_->assets().spriteInfo(sprite_index).mask.kind != MaskKind::None;
+void Instance::learnMask() const {
+    maskFor_ = sprite_index;
+    masked_ = sprite_index >= 0 && world_ && world_->assets().spriteInfo(sprite_index).mask.kind != MaskKind::None;
 }
 
-Shape Instance::shape() const {
-    const ShapeKey key{x, y, image_angle, image_xscale, image_yscale, sprite_index};
-    if (shapeValid_ && key == shapeKey_) return shape_;
+void Instance::placeShape() const {
     if (!hasMask()) {
         shape_ = Shape{};
         shape_.centre = {x, y};
@@ -65,12 +64,9 @@ Shape Instance::shape() const {
         const auto& info = world_->assets().spriteInfo(sprite_index);
         shape_ = placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
     }
-    shapeKey_ = key;
+    shapeKey_ = {x, y, image_angle, image_xscale, image_yscale, sprite_index};
     shapeValid_ = true;
-    return shape_;
 }
-
-Box Instance::bounds() const { return shape().bounds; }
 
 void Instance::onDraw(Draw& draw) { drawSelf(draw); }
 

@@ -115,10 +115,17 @@ public:
     double spriteWidth() const;
     double spriteHeight() const;
     // The collision shape at the current position, angle and scale.
-    Shape shape() const;
+    const Shape& shape() const {
+        if (!shapeValid_ || !(shapeKey_ == ShapeKey{x, y, image_angle, image_xscale, image_yscale, sprite_index}))
+            placeShape();
+        return shape_;
+    }
     // The bounding box of the shape; without a sprite, the position itself.
-    Box bounds() const;
-    bool hasMask() const;
+    Box bounds() const { return shape().bounds; }
+    bool hasMask() const {
+        if (sprite_index != maskFor_) learnMask();
+        return masked_;
+    }
 
     // ---- handlers
     // The default handlers of the frame's stages (step, keys, pointer, outside-room, draw-GUI,
@@ -182,6 +189,12 @@ private:
     mutable ShapeKey shapeKey_{0, 0, 0, 0, 0, kNoSprite};
     mutable Shape shape_;
     mutable bool shapeValid_ = false;
+    // Whether sprite maskFor_ has a collision mask.
+    mutable SpriteId maskFor_ = kNoSprite;
+    mutable bool masked_ = false;
+
+    void placeShape() const;
+    void learnMask() const;
 };
 
 }  // namespace engine
