@@ -55,7 +55,7 @@ Instance& World::createAtDepth(KindId kind, double x, double y, double depth) { 
 void World::destroy(Instance& instance) {
     if (!instance.alive_) return;
     instance.alive_ = false;
-    anyDead_ = true;
+    ++deadCount_;
     instance.onDestroy();
 }
 
@@ -279,8 +279,8 @@ void World::enterRoom(RoomId room, bool newRun) {
 
 void World::discardAll() {
     for (auto& i : instances_) i->alive_ = false;
-    anyDead_ = true;
-    removeDead();
+    deadCount_ = instances_.size();
+    removeDead(true);
 }
 
 void World::applyRequest() {
@@ -297,10 +297,12 @@ void World::applyRequest() {
         for (auto& i : instances_) {
             const bool carried =
                 i->runWide_ || (i->active_ && std::find(carry.begin(), carry.end(), i->kind_) != carry.end());
-            if (!carried) i->alive_ = false;
+            if (!carried && i->alive_) {
+                i->alive_ = false;
+                ++deadCount_;
+            }
         }
-        anyDead_ = true;
-        removeDead();
+        removeDead(true);
         enterRoom(r.room, false);
         break;
     }
@@ -315,14 +317,20 @@ void World::applyRequest() {
     }
 }
 
-void World::removeDead() {
-    if (!anyDead_) return;
-    anyDead_ = false;
+// Freed instances are gone from every list at a room change; within a room they are freed once
+// they make up a good part of the lists, so a frame in which a few die does not pay for a pass
+// over every list. Until then they stay in the lists, skipped like every instance out of play.
+void World::removeDead(bool now) {
+    if (deadCount_ == 0 || (!now && deadCount_ < 64 + instances_.size() / 4)) return;
+    deadCount_ = 0;
     const auto dead = [](Instance* i) { return !i->alive_; };
-    for (auto& list : byKind_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    for (auto& stage : stageLists_)
-        stage.members.erase(std::remove_if(stage.members.begin(), stage.members.end(), dead), stage.members.end());
-    drawOrder_.erase(std::remove_if(drawOrder_.begin(), drawOrder_.end(), dead), drawOrder_.end());
+    std::vector<bool> kindsWithDead(byKind_.size());
+    for (const auto& i : instances_)
+        if (!i->alive_) kindsWithDead[static_cast<std::size_t>(i->kind_)] = true;
+    for (std::size_t k = 0; k < byKind_.size(); ++k)
+        if (kindsWithDead[k]) std::erase_if(byKind_[k], dead);
+    for (auto& stage : stageLists_) std::erase_if(stage.members, dead);
+    std::erase_if(drawOrder_, dead);
     for (const auto& i : instances_)
         if (!i->alive_) byId_.erase(i->id_);
     instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& i) { return !i->alive_; }),
@@ -597,7 +605,7 @@ void World::endFrame() {
         if (next < 0) next += frames;
         i->image_index = std::isfinite(next) ? next : 0;  // an endless advance starts over
     }
-    removeDead();
+    removeDead(false);
     applyRequest();
 }
 

@@ -223,7 +223,7 @@ private:
     void applyRequest();
     void enterRoom(RoomId room, bool newRun);
     void buildRoom(RoomId room);
-    void removeDead();
+    void removeDead(bool now);
     void discardAll();
 
     struct Request {
@@ -249,7 +249,7 @@ private:
     InstanceId stageLimit_ = 0;  // ids from here on were made during the stage
     std::unordered_map<InstanceId, Instance*> byId_;
     InstanceId nextId_ = 1;
-    bool anyDead_ = false;
+    std::size_t deadCount_ = 0;  // destroyed instances not yet freed
     std::vector<Layer> layers_;
 
     RoomId room_ = 0;
