@@ -35,7 +35,7 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     registerWaves(behaviours);
     registerBosses(behaviours);
     registerScreens(behaviours);
-    registerAds(behaviours);
+    registerAds(behaviours, paths.game);
 
     std::vector<std::filesystem::path> catalogue;
     for (const char* sub : {"state", "player", "enemies", "waves", "bosses", "screens", "ads"})

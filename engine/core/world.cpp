@@ -536,10 +536,15 @@ void World::playSound(SoundId sound, int priority, bool loop) {
 }
 
 void World::stopSound(SoundId sound) {
-    if (sound >= 0) services_.audio.stop(sound);
+    if (sound < 0) return;
+    if (keepRecords_) soundsStopped_.push_back(game_.assets.soundInfo(sound).name);
+    services_.audio.stop(sound);
 }
 
-void World::stopAllSounds() { services_.audio.stopAll(); }
+void World::stopAllSounds() {
+    if (keepRecords_) soundsStopped_.emplace_back("*");
+    services_.audio.stopAll();
+}
 
 void World::log(std::string_view line) {
     if (keepRecords_) logLines_.emplace_back(line);
@@ -550,12 +555,14 @@ void World::keepRecords(bool on) {
     keepRecords_ = on;
     if (!on) {
         soundsPlayed_.clear();
+        soundsStopped_.clear();
         logLines_.clear();
         roomsSinceReport_.clear();
     }
 }
 
 std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }
+std::vector<std::string> World::takeSoundsStopped() { return std::exchange(soundsStopped_, {}); }
 std::vector<std::string> World::takeLogLines() { return std::exchange(logLines_, {}); }
 std::vector<RoomId> World::takeRoomsEntered() { return std::exchange(roomsSinceReport_, {}); }
 

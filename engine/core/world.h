@@ -146,11 +146,13 @@ public:
     AdService& ads() { return services_.ads; }
     Platform& platform() { return services_.platform; }
 
-    // What happened since the last call, for reports: sound names, log lines and rooms entered.
+    // What happened since the last call, for reports: sound names played and stopped ("*" for a
+    // stop of every sound), log lines and rooms entered.
     // Kept only while records are on (the default); a front end that never reports turns them off,
     // so a long session does not pile them up.
     void keepRecords(bool on);
     std::vector<std::string> takeSoundsPlayed();
+    std::vector<std::string> takeSoundsStopped();
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
 
@@ -216,6 +218,7 @@ private:
 
     bool keepRecords_ = true;
     std::vector<std::string> soundsPlayed_;
+    std::vector<std::string> soundsStopped_;
     std::vector<std::string> logLines_;
     std::vector<RoomId> roomsSinceReport_;
 };

@@ -56,7 +56,8 @@ void list(std::ostringstream& out, const std::vector<T>& items, F&& each) {
 
 }  // namespace
 
-std::string reportLine(World& world, std::span<const KindId> kinds, bool final) {
+std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
+                       std::span<const ScriptedAdService::Call> adCalls) {
     std::ostringstream out;
     out << "{\"frame\":" << world.frame() << ",\"room\":" << jsonString(world.room().name)
         << ",\"room_index\":" << world.roomIndex();
@@ -110,11 +111,19 @@ std::string reportLine(World& world, std::span<const KindId> kinds, bool final) 
 
     out << ",\"sounds\":";
     list(out, world.takeSoundsPlayed(), [&](const std::string& s) { out << jsonString(s); });
+    out << ",\"sounds_stopped\":";
+    list(out, world.takeSoundsStopped(), [&](const std::string& s) { out << jsonString(s); });
     out << ",\"log\":";
     list(out, world.takeLogLines(), [&](const std::string& s) { out << jsonString(s); });
     out << ",\"rooms\":";
     list(out, world.takeRoomsEntered(), [&](RoomId r) { out << jsonString(world.rooms().get(r).name); });
-    out << '}';
+    out << ",\"ad_calls\":[";
+    for (std::size_t c = 0; c < adCalls.size(); ++c) {
+        out << (c ? ",[" : "[") << jsonString(adCalls[c].name);
+        for (const Value& arg : adCalls[c].args) out << ',' << jsonValue(arg);
+        out << ']';
+    }
+    out << "]}";
     return out.str();
 }
 

@@ -10,8 +10,10 @@
 namespace engine::headless {
 
 // One report object on one line: frame, room, room_index, globals, counts, instances of the listed
-// kinds, and the sounds, log lines and rooms entered since the previous report (taken from the world).
-std::string reportLine(World& world, std::span<const KindId> kinds, bool final);
+// kinds, the sounds played and stopped, log lines and rooms entered since the previous report
+// (taken from the world), and the advertising calls made since then.
+std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
+                       std::span<const ScriptedAdService::Call> adCalls = {});
 
 // JSON text helpers.
 std::string jsonString(std::string_view text);
