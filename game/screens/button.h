@@ -19,7 +19,7 @@
 namespace game {
 
 struct TouchKey {
-    engine::Rect rect;
+    engine::Rect rect{};
     engine::KeyCode code = 0;
 };
 
@@ -46,17 +46,17 @@ enum class Settings {
 };
 
 struct ButtonSpec {
-    std::string_view label;  // the one entry of the label list `menu`; empty: no label list
-    engine::Point labelAt;
-    engine::Point spriteAt;  // the picture, frame 0 of the instance's sprite, drawn after the label
-    std::vector<TouchKey> keys;
-    Triggers acts;
+    std::string_view label{};  // the one entry of the label list `menu`; empty: no label list
+    engine::Point labelAt{};
+    engine::Point spriteAt{};  // the picture, frame 0 of the instance's sprite, drawn after the label
+    std::vector<TouchKey> keys{};
+    Triggers acts{};
     bool navigates = false;      // runs the keyboard navigation step in its step
     bool declaresSpace = false;  // declares `space` (64, read by nothing)
     bool setsGuiSize = true;     // sets the GUI layer to 1024 by 768 in step, draw-GUI and tap
     Settings settings = Settings::none;
-    std::string_view caption;     // drawn at captionAt, before the label
-    engine::Point captionAt;
+    std::string_view caption{};    // drawn at captionAt, before the label
+    engine::Point captionAt{};
     bool captionBeforeSettings = false;  // the caption takes the settings as they stand
 };
 
