@@ -6,7 +6,7 @@
 
 #include "ads_support.h"
 
-namespace engine {
+namespace engine::headless {
 inline bool operator==(const RecordingAudio::Call& a, const RecordingAudio::Call& b) {
     return a.type == b.type && a.sound == b.sound && a.priority == b.priority && a.loop == b.loop;
 }
@@ -14,11 +14,11 @@ inline void PrintTo(const RecordingAudio::Call& c, std::ostream* out) {
     *out << "{type " << static_cast<int>(c.type) << ", sound " << c.sound << ", priority " << c.priority
          << (c.loop ? ", looping}" : "}");
 }
-}  // namespace engine
+}  // namespace engine::headless
 
 namespace {
 
-using Call = engine::RecordingAudio::Call;
+using Call = engine::headless::RecordingAudio::Call;
 using testing_support::realGame;
 using testing_support::TestWorld;
 

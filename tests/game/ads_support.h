@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ads.h"
+#include "engine/headless/scripted_ads.h"
 #include "game/ads/identifiers.h"
 #include "game/starlane.h"
 #include "support/real_game.h"
 #include "support/test_world.h"
 
-namespace engine {
+namespace engine::headless {
 // Calls print as ["name", args...] in test failures.
 inline void PrintTo(const ScriptedAdService::Call& c, std::ostream* out) {
     *out << '[' << c.name;
@@ -24,11 +24,11 @@ inline void PrintTo(const ScriptedAdService::Call& c, std::ostream* out) {
     }
     *out << ']';
 }
-}  // namespace engine
+}  // namespace engine::headless
 
 namespace ads_test {
 
-using Calls = std::vector<engine::ScriptedAdService::Call>;
+using Calls = std::vector<engine::headless::ScriptedAdService::Call>;
 
 inline const game::AdIdentifiers& ids() {
     static const game::AdIdentifiers loaded =
@@ -44,7 +44,7 @@ inline engine::ValueMap answer(std::initializer_list<std::pair<const char*, engi
 }
 
 // The calls made since the last take, without the status questions (asked at every draw).
-inline Calls actions(engine::ScriptedAdService& ads) {
+inline Calls actions(engine::headless::ScriptedAdService& ads) {
     Calls out;
     for (auto& c : ads.takeCalls())
         if (c.name != "interstitial_status") out.push_back(std::move(c));

@@ -1,6 +1,6 @@
-#include "engine/core/ads.h"
+#include "engine/headless/scripted_ads.h"
 
-namespace engine {
+namespace engine::headless {
 
 namespace {
 std::vector<Value> unitArgs(std::optional<std::string_view> unit) {
@@ -50,4 +50,4 @@ std::vector<ValueMap> ScriptedAdService::takeAnswers() {
     return answers;
 }
 
-}  // namespace engine
+}  // namespace engine::headless
