@@ -87,9 +87,10 @@ void reaimBossBullets(engine::World& world, engine::KindId kind, double speed) {
     world.forEach(kind, [speed](engine::Instance& i) {
         auto* bullet = dynamic_cast<BossBullet*>(&i);
         if (!bullet) return;
-        bullet->setDirection(bullet->angle);
         bullet->image_angle = bullet->angle;
-        bullet->setSpeed(speed);
+        // Most re-aims change nothing but the speed of a few; skip the motion's trigonometry then.
+        if (bullet->direction() != engine::normaliseAngle(bullet->angle) || bullet->speed() != speed)
+            bullet->setMotion(bullet->angle, speed);
     });
 }
 
