@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/bosses/kind_groups.h"
-#include "game/bosses/table.h"
+#include "engine/core/text_lines.h"
 #include "game/common/globals.h"
 #include "game/enemies/hostile.h"
 
@@ -55,13 +55,13 @@ private:
 
 void registerBodies(Behaviours& b, const std::filesystem::path& gameDir) {
     const auto file = gameDir / "bosses" / "bodies.txt";
-    const ColumnTable table(file, {"kind", "hp", "points"});
+    const engine::Table table(file, {"kind", "hp", "points"});
     std::set<std::string> added;
     for (const auto& r : table.rows()) {
-        const std::string& kind = r.text("kind");
+        const std::string& kind = r.word("kind");
         if (std::find(kBodies.begin(), kBodies.end(), kind) == kBodies.end() || !added.insert(kind).second)
-            throw std::runtime_error(engine::where(file, r.line.number, kind + " is no boss body or comes twice"));
-        b.add<Body>(kind, std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.number("hp"), r.number("points")}));
+            r.fail("kind", kind + " is no boss body or comes twice");
+        b.add<Body>(kind, std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.real("hp"), r.real("points")}));
         carryShipHit(b, kind);
     }
     if (added.size() != kBodies.size()) throw std::runtime_error(file.string() + ": every boss body needs a row");

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/bosses/kind_groups.h"
-#include "game/bosses/table.h"
+#include "engine/core/text_lines.h"
 #include "game/enemies/fire.h"
 #include "game/enemies/hostile.h"
 
@@ -111,14 +111,14 @@ std::optional<GunScript> gunScript(const GunSwitch& gun, std::string_view state)
 
 void registerGuns(Behaviours& b, const std::filesystem::path& gameDir) {
     const auto file = gameDir / "bosses" / "guns.txt";
-    const ColumnTable table(file, {"kind", "hp", "schedule", "start"});
+    const engine::Table table(file, {"kind", "hp", "schedule", "start"});
     std::set<std::string> added;
     for (const auto& r : table.rows()) {
-        const std::string& kind = r.text("kind");
+        const std::string& kind = r.word("kind");
         const GunSwitch* cases = gunSwitch(kind);
         if (!cases || !added.insert(kind).second)
-            throw std::runtime_error(engine::where(file, r.line.number, kind + " is no boss gun or comes twice"));
-        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.number("hp"), r.text("schedule"), r.whole("start")}));
+            r.fail("kind", kind + " is no boss gun or comes twice");
+        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.real("hp"), r.word("schedule"), r.whole("start")}));
         carryShipHit(b, kind);
     }
     if (added.size() != kGuns.size()) throw std::runtime_error(file.string() + ": every boss gun needs a row");

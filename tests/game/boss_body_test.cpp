@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "enemies_fixture.h"
+#include "game/bosses/kind_groups.h"
 
 namespace {
 
@@ -78,6 +80,42 @@ TEST(BossBodies, BulletsNeededToBringDownEachBody) {
         a.frames(2);
         EXPECT_FALSE(body.alive());
         EXPECT_EQ(a.global(game::Global::roundpoints), 1);
+    }
+}
+
+// The gun and body tables must name every kind of theirs once, and nothing else.
+TEST(BossTables, BadRowsAreRefusedNamingTheLine) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    };
+    const char* guns = "kind hp schedule start\n";
+    const char* bodies = "kind hp points\n";
+    const std::string allGuns = std::string(guns) +
+                                "boss1_gun1 25 tl_boss1_gun1 0\nboss2_gun1 28 tl_boss2_gun1 1\n"
+                                "boss2_gun2 29 tl_boss2_gun2 0\nboss3_gun1 27 tl_boss3_gun1 1\n";
+    const Case cases[] = {
+        {"guns.txt", "kind hp schedule\n", "guns.txt:1"},
+        {"guns.txt", allGuns, "every boss gun needs a row"},
+        {"guns.txt", allGuns + "boss3_gun1 27 tl_boss3_gun1 1\n", "guns.txt:6: kind: boss3_gun1 is no boss gun or comes twice"},
+        {"guns.txt", std::string(guns) + "enemy 25 tl_boss1_gun1 0\n", "guns.txt:2: kind: enemy is no boss gun"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 many tl_boss1_gun1 0\n", "guns.txt:2: hp"},
+        {"bodies.txt", std::string(bodies) + "boss1_4 110 2500\n", "every boss body needs a row"},
+        {"bodies.txt", std::string(bodies) + "boss1_gun1 110 2500\n", "bodies.txt:2: kind: boss1_gun1 is no boss body"},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempFolder folder;
+        std::filesystem::create_directories(folder.path() / "bosses");
+        std::ofstream(folder.path() / "bosses" / c.file) << c.text;
+        game::Behaviours b;
+        try {
+            if (std::string(c.file) == "guns.txt") game::registerGuns(b, folder.path());
+            else game::registerBodies(b, folder.path());
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }
 
