@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/bosses/kind_groups.h"
 #include "engine/core/text_lines.h"
+#include "game/bosses/kind_groups.h"
 #include "game/common/globals.h"
 #include "game/enemies/hostile.h"
 

@@ -5,12 +5,12 @@
 #include "game/bosses/bullets.h"
 
 #include <array>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "game/bosses/fire_scripts.h"
+#include "game/bosses/kind_groups.h"
 #include "game/enemies/hostile.h"
 
 namespace game {

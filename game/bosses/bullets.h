@@ -3,7 +3,6 @@
 
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
-#include "game/common/behaviours.h"
 
 namespace game {
 
@@ -16,6 +15,5 @@ public:
 
 // Makes a bullet of the kind at (x, y) with its launch angle; it stands still until re-aimed.
 BossBullet& launchBossBullet(engine::World& world, engine::KindId kind, double x, double y, double angle);
-
 
 }  // namespace game

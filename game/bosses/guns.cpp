@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/bosses/kind_groups.h"
 #include "engine/core/text_lines.h"
+#include "game/bosses/kind_groups.h"
 #include "game/enemies/fire.h"
 #include "game/enemies/hostile.h"
 
