@@ -80,21 +80,23 @@ void Button::onDrawGui(engine::Draw& draw) {
 }
 
 void Button::onKeyPress(engine::KeyCode code) {
-    if (spec_.acts.press && listensTo(code) && mpos == 0) act(Via::press);
+    if (spec_.acts.press && listensTo(code) && ready()) act(Via::press);
 }
 
 void Button::onKeyRelease(engine::KeyCode code) {
-    if (spec_.acts.release && listensTo(code) && mpos == 0) act(Via::release);
+    if (spec_.acts.release && listensTo(code) && ready()) act(Via::release);
 }
 
 void Button::onKeyHeld(engine::KeyCode code) {
-    if (spec_.acts.held && listensTo(code) && mpos == 0) act(Via::held);
+    if (spec_.acts.held && listensTo(code) && ready()) act(Via::held);
 }
 
 void Button::onTap(engine::Point) {
     addTouchKeys(world(), spec_.keys);
     if (spec_.setsGuiSize) setGuiSize(world().draw());
 }
+
+bool Button::ready() const { return mpos == 0 || !spec_.eventsWaitForMpos; }
 
 bool Button::listensTo(engine::KeyCode code) const {
     return std::ranges::any_of(spec_.keys, [code](const TouchKey& k) { return k.code == code; });

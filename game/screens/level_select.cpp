@@ -61,12 +61,13 @@ std::string kindName(int level) { return "menu12" + std::string(static_cast<std:
 
 void registerLevelSelect(Behaviours& b) {
     for (const LevelButton& l : kLevels) {
-        // Picture only, after the settings of a labelled button; the navigation step finds no
-        // labels, so `mpos` stays 0 and the level-3 button's unguarded press acts like the others.
+        // Picture only, after the settings of a labelled button. The navigation step finds no
+        // labels, so `mpos` stays 0; the level-3 button acts on every press without looking.
         const ButtonSpec spec{.spriteAt = l.at,
                               .keys = {{.rect = {l.at.x, l.at.y, l.size, l.size}, .code = l.code}},
                               .acts = l.acts,
                               .navigates = true,
+                              .eventsWaitForMpos = l.level != 3,
                               .declaresSpace = l.level != 1,
                               .settings = Settings::menu};
         b.add<ActionButton>(kindName(l.level), spec, Action{.room = std::string(l.room)});
