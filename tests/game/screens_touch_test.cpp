@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/screens/button.h"
 #include "screens_support.h"
 
 namespace {
@@ -102,6 +103,50 @@ TEST(Navigation, UpOrDownFlipsMposOfALabelledButtonAndBlocksItsAction) {
         t.press(32);
         t.frames(1);
         EXPECT_EQ(t.roomName(), c.mpos == 0 ? "lvlselect" : "rmmenu");
+    }
+}
+
+// A navigating button that counts the runs of its menu script.
+class ScriptCounter final : public game::Button {
+public:
+    ScriptCounter() : Button({.label = "Probe", .navigates = true}) {}
+    inline static int runs = 0;
+
+protected:
+    void act(game::Via) override {}
+    void menuScript() override { ++runs; }
+};
+
+const engine::GameDefinition& gameWithCounter() {
+    static const engine::GameDefinition game = [] {
+        engine::GameDefinition g = realGame();
+        g.kinds.add<ScriptCounter>("scriptcounter");
+        return g;
+    }();
+    return game;
+}
+
+TEST(Navigation, EnterPressedOrShiftOrSpaceReleasedRunsTheMenuScriptOncePerFrame) {
+    const struct {
+        std::vector<engine::KeyCode> down, up;  // keys going down, then up, in one frame
+        int runs;
+    } cases[] = {
+        {{13}, {}, 1}, {{}, {16}, 1}, {{}, {32}, 1},
+        {{16}, {}, 0}, {{32}, {}, 0}, {{}, {13}, 0},
+        {{13}, {16, 32}, 1},
+        {{38}, {40}, 0},
+    };
+    for (const auto& c : cases) {
+        TestWorld t(gameWithCounter());
+        screens_test::startEmpty(t);
+        for (engine::KeyCode k : c.up) t.press(k);
+        t.frames(1);
+        t.create("scriptcounter", 0, 0);
+        ScriptCounter::runs = 0;
+        for (engine::KeyCode k : c.down) t.press(k);
+        for (engine::KeyCode k : c.up) t.release(k);
+        t.frames(1);
+        EXPECT_EQ(ScriptCounter::runs, c.runs) << c.down.size() << " down, " << c.up.size() << " up";
     }
 }
 
