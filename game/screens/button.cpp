@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/screens/key_codes.h"
+#include "engine/core/canvas.h"
+#include "engine/core/key_codes.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void addTouchKeys(engine::World& world, const std::vector<TouchKey>& keys) {
     for (const TouchKey& k : keys) world.touchKeys().add(k.rect, k.code);
 }
 
-void setGuiSize(engine::Draw& draw) { draw.setGuiSize(1024, 768); }
+void setGuiSize(engine::Draw& draw) { draw.setGuiSize(engine::kCanvas.width, engine::kCanvas.height); }
 
 void applySettings(engine::World& world, Settings settings) {
     engine::Draw& draw = world.draw();
@@ -80,21 +81,23 @@ void Button::onDrawGui(engine::Draw& draw) {
 }
 
 void Button::onKeyPress(engine::KeyCode code) {
-    if (spec_.acts.press && listensTo(code) && mpos == 0) act(Via::press);
+    if (spec_.acts.press && listensTo(code) && ready()) act(Via::press);
 }
 
 void Button::onKeyRelease(engine::KeyCode code) {
-    if (spec_.acts.release && listensTo(code) && mpos == 0) act(Via::release);
+    if (spec_.acts.release && listensTo(code) && ready()) act(Via::release);
 }
 
 void Button::onKeyHeld(engine::KeyCode code) {
-    if (spec_.acts.held && listensTo(code) && mpos == 0) act(Via::held);
+    if (spec_.acts.held && listensTo(code) && ready()) act(Via::held);
 }
 
 void Button::onTap(engine::Point) {
     addTouchKeys(world(), spec_.keys);
     if (spec_.setsGuiSize) setGuiSize(world().draw());
 }
+
+bool Button::ready() const { return mpos == 0 || !spec_.eventsWaitForMpos; }
 
 bool Button::listensTo(engine::KeyCode code) const {
     return std::ranges::any_of(spec_.keys, [code](const TouchKey& k) { return k.code == code; });
@@ -106,15 +109,15 @@ bool Button::listensTo(engine::KeyCode code) const {
 void Button::navigate() {
     const engine::Input& in = world().input();
     int move = 0;
-    if (in.pressed(key::up) || in.pressed(key::w)) move -= 1;
-    if (in.pressed(key::down) || in.pressed(key::s)) move += 1;
+    if (in.pressed(engine::key::up) || in.pressed(engine::key::character('W'))) move -= 1;
+    if (in.pressed(engine::key::down) || in.pressed(engine::key::character('S'))) move += 1;
     if (move != 0 && !spec_.label.empty()) {
         // Over a list of one label: below 0 wraps to 1, above the count of labels back to 0.
         mpos += move;
         if (mpos < 0) mpos = 1;
         if (mpos > 1) mpos = 0;
     }
-    if (in.pressed(key::enter) || in.released(key::shift) || in.released(key::space)) menuScript();
+    if (in.pressed(engine::key::enter) || in.released(engine::key::shift) || in.released(engine::key::space)) menuScript();
 }
 
 }  // namespace game

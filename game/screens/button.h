@@ -23,8 +23,8 @@ struct TouchKey {
     engine::KeyCode code = 0;
 };
 
-// The key events a button acts on. The events wait for `mpos` to be 0; the press seen from the
-// step does not look at it.
+// The key events a button acts on. The events wait for `mpos` to be 0 (unless the spec says
+// otherwise); the press seen from the step does not look at it.
 struct Triggers {
     bool pressInStep = false;  // the step sees a press of the key in this frame
     bool press = false;        // key-press event
@@ -52,6 +52,7 @@ struct ButtonSpec {
     std::vector<TouchKey> keys{};
     Triggers acts{};
     bool navigates = false;      // runs the keyboard navigation step in its step
+    bool eventsWaitForMpos = true;  // false: the key events act whatever `mpos` holds
     bool declaresSpace = false;  // declares `space` (64, read by nothing)
     bool setsGuiSize = true;     // sets the GUI layer to 1024 by 768 in step, draw-GUI and tap
     Settings settings = Settings::none;
@@ -89,6 +90,7 @@ protected:
 
 private:
     bool listensTo(engine::KeyCode code) const;
+    bool ready() const;
     void navigate();
 
     ButtonSpec spec_;

@@ -4,12 +4,14 @@
 // restart picture. The strips are 1920 wide, so they take a touch anywhere along their band.
 #include <string>
 
-#include "game/screens/key_codes.h"
+#include "engine/core/key_codes.h"
 #include "game/screens/screen_button.h"
 
 namespace game {
 
 namespace {
+
+namespace key = engine::key;
 
 constexpr engine::Point kCaptionAt{512, 224};
 constexpr Triggers kPressAndRelease{.pressInStep = true, .release = true};
@@ -88,12 +90,12 @@ const ScreenButton kGameOver[] = {
      .action = {.room = "lvlselect"}},
     quitStrip("menu11211", key::pageDown, "rmthird"),
     quitStrip("menu11212", key::home, "rmfourth"),
-    quitStrip("menu11213", key::f2, "rmfifth"),
-    quitStrip("menu11214", key::f4, "rmsixth"),
+    quitStrip("menu11213", functionKey(2), "rmfifth"),
+    quitStrip("menu11214", functionKey(4), "rmsixth"),
     restartStrip("menu111111", key::insert, "rmthird"),
     restartStrip("menu111112", key::end, "rmfourth"),
-    restartStrip("menu111113", key::f1, "rmfifth"),
-    restartStrip("menu111114", key::f3, "rmsixth"),
+    restartStrip("menu111113", functionKey(1), "rmfifth"),
+    restartStrip("menu111114", functionKey(3), "rmsixth"),
     {.kind = "menu111115",
      .button = {.label = "Restart",
                 .labelAt = {512, 416},

@@ -2,7 +2,7 @@
 // every other instance of the room, which freezes play, and shows "Resume" and "Main Menu".
 // Key events run before steps: the release handler freezes everything first, then the step makes
 // the two buttons, which stay active because the score object that would hide them is frozen.
-#include "game/screens/key_codes.h"
+#include "engine/core/key_codes.h"
 #include "game/screens/screen_button.h"
 
 namespace game {
@@ -17,7 +17,7 @@ const ScreenButton kPauseMenu[] = {
      .button = {.label = "Resume",
                 .labelAt = kResumeAt,
                 .spriteAt = kResumeAt,
-                .keys = {{.rect = {352, 224, 640, 150}, .code = key::alt}},
+                .keys = {{.rect = {352, 224, 640, 150}, .code = engine::key::alt}},
                 .acts = {.pressInStep = true, .release = true},
                 .declaresSpace = true,
                 .settings = Settings::pause},
@@ -27,7 +27,7 @@ const ScreenButton kPauseMenu[] = {
      .button = {.label = "Main Menu",
                 .labelAt = kMainMenuAt,
                 .spriteAt = kMainMenuAt,
-                .keys = {{.rect = {352, 400, 640, 150}, .code = key::ctrl}},
+                .keys = {{.rect = {352, 400, 640, 150}, .code = engine::key::control}},
                 .acts = {.pressInStep = true, .release = true},
                 .declaresSpace = true,
                 .settings = Settings::pause},
@@ -45,7 +45,7 @@ public:
     }
 
     void onStep() override {
-        if (world().input().released(key::shift)) {
+        if (world().input().released(engine::key::shift)) {
             world().deactivateAllExcept(*this);
             world().create(mainMenu_, kMainMenuAt.x, kMainMenuAt.y);
             world().create(resume_, kResumeAt.x, kResumeAt.y);
@@ -54,9 +54,9 @@ public:
     }
 
     void onKeyRelease(engine::KeyCode code) override {
-        if (code == key::shift) world().deactivateAllExcept(*this);
-        if (code == key::alt) world().activate(resume_);
-        if (code == key::ctrl) world().activate(mainMenu_);
+        if (code == engine::key::shift) world().deactivateAllExcept(*this);
+        if (code == engine::key::alt) world().activate(resume_);
+        if (code == engine::key::control) world().activate(mainMenu_);
     }
 
     void onDrawGui(engine::Draw& draw) override { setGuiSize(draw); }
@@ -68,9 +68,9 @@ public:
 
 private:
     inline static const std::vector<TouchKey> kKeys{
-        {.rect = {928, 0, 128, 160}, .code = key::shift},
-        {.rect = {352, 400, 640, 150}, .code = key::ctrl},
-        {.rect = {352, 224, 640, 150}, .code = key::alt},
+        {.rect = {928, 0, 128, 160}, .code = engine::key::shift},
+        {.rect = {352, 400, 640, 150}, .code = engine::key::control},
+        {.rect = {352, 224, 640, 150}, .code = engine::key::alt},
     };
 
     engine::KindId resume_ = -1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/key_codes.h"
 #include "game/common/behaviours.h"
 #include "game/screens/button.h"
 
@@ -49,6 +50,9 @@ private:
 };
 
 void addScreenButtons(Behaviours& b, std::span<const ScreenButton> rows);
+
+// F1 to F12.
+constexpr engine::KeyCode functionKey(int n) { return engine::key::f1 + n - 1; }
 
 // The screens, one table each.
 void registerMainMenu(Behaviours& b);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/screens/key_codes.h"
+#include "engine/core/key_codes.h"
 #include "game/screens/screen_button.h"
 
 namespace game {
@@ -20,11 +20,11 @@ struct Slot {
 };
 
 constexpr std::array<Slot, 5> kSlots{{
-    {.at = {384, 0}, .code = key::backspace},
-    {.at = {384, 160}, .code = key::alt},
-    {.at = {384, 320}, .code = key::enter},
-    {.at = {384, 480}, .code = key::left},
-    {.at = {384, 640}, .code = key::right},
+    {.at = {384, 0}, .code = engine::key::backspace},
+    {.at = {384, 160}, .code = engine::key::alt},
+    {.at = {384, 320}, .code = engine::key::enter},
+    {.at = {384, 480}, .code = engine::key::left},
+    {.at = {384, 640}, .code = engine::key::right},
 }};
 constexpr double kKeyWidth = 250;
 constexpr double kKeyHeight = 146;
