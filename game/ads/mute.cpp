@@ -1,6 +1,7 @@
 // The mute toggle: two touch-key buttons drawn at one place, the holders that keep every sound
 // stopped while one of them is active, and the sync that shows the unmute button while muted.
 // Unmuting destroys the holders, so the pause menu's "activate everything" cannot revive them.
+#include "engine/core/key_codes.h"
 #include "engine/core/world.h"
 #include "game/ads/registry.h"
 #include "game/screens/screens.h"
@@ -11,8 +12,8 @@ namespace {
 
 constexpr engine::Rect kToggleRect{32, 96, 112, 112};
 constexpr engine::Point kToggleAt{32, 96};
-constexpr engine::KeyCode kMuteKey = 112;    // F1
-constexpr engine::KeyCode kUnmuteKey = 113;  // F2
+constexpr engine::KeyCode kMuteKey = engine::key::f1;
+constexpr engine::KeyCode kUnmuteKey = engine::key::f1 + 1;  // F2
 
 ButtonSpec toggleSpec(engine::KeyCode code) {
     return {.spriteAt = kToggleAt, .keys = {{.rect = kToggleRect, .code = code}}, .acts = {.press = true}};
