@@ -31,40 +31,40 @@ TEST(AdService, TheFirstRoomStartsTheServiceThenAddsTheTopBanner) {
     EXPECT_TRUE(actions(t.ads).empty()) << "game-start calls happen once";
 }
 
-TEST(AdService, EachObjectMakesItsCallsInItsEvents) {
-    struct Case {
-        const char* kind;
-        Calls create, gameStart, roomStart;
-    };
-    const Case cases[] = {
-        {"object287", {}, {{"initialise", {id(AdId::interstitial_id2), id(AdId::app_id2)}}}, {}},
-        {"object288", {}, {{"add_banner", {id(AdId::banner_id), 3.0, 156.0, 0.0}}}, {}},
-        {"object291", {}, {{"add_banner", {id(AdId::banner_id), 1.0, 156.0, 0.0}}}, {}},
-        {"object297",
-         {},
-         {{"initialise", {id(AdId::app_id2)}},
-          {"add_banner", {id(AdId::banner_id), 1.0, 0.0, 0.0}},
-          {"initialise", {id(AdId::app_id2)}},
-          {"add_banner", {id(AdId::interstitial_id3), 1.0, 0.0, 768.0}}},
-         {}},
-        {"object2911", {}, {{"load_interstitial", {id(AdId::interstitial_id2)}}}, {}},
-        {"object289", {{"load_interstitial", {id(AdId::interstitial_id3)}}}, {}, {{"initialise", {id(AdId::interstitial_id3)}}}},
-        {"object290", {{"initialise", {id(AdId::app_id2)}}, {"load_interstitial", {}}}, {}, {}},
-        {"object29111", {}, {}, {{"show_interstitial", {}}}},
-        {"showad", {}, {}, {}},
-        {"showrewardedad", {}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        TestWorld t(realGame());
-        t.start();
-        actions(t.ads);
-        engine::Instance& i = t.create(c.kind, 0, 0);
-        EXPECT_EQ(actions(t.ads), c.create) << c.kind;
-        i.onGameStart();
-        EXPECT_EQ(actions(t.ads), c.gameStart) << c.kind;
-        i.onRoomStart();
-        EXPECT_EQ(actions(t.ads), c.roomStart) << c.kind;
+// A first room that holds every ad object: creation calls as the placements are made, then game
+// start in instance order (the run-wide controller first), then room start.
+TEST(AdService, EveryObjectMakesItsCallsInItsEventsInOrder) {
+    engine::GameDefinition game = realGame();
+    engine::RoomDef room;
+    room.name = "every_ad_object";
+    for (const char* kind : {"object287", "object288", "object291", "object297", "object2911", "object289",
+                             "object290", "object29111", "showad", "showrewardedad"}) {
+        engine::PlacementDef placed;
+        placed.kind = game.kinds.require(kind);
+        room.placements.push_back(placed);
     }
+    const engine::RoomId first = game.rooms.add(std::move(room));
+    TestWorld t(game);
+    t.world.start(first);
+    const Calls expected{
+        {"load_interstitial", {id(AdId::interstitial_id3)}},  // object289, create
+        {"initialise", {id(AdId::app_id2)}},                   // object290, create
+        {"load_interstitial", {}},
+        {"initialise", {id(AdId::interstitial_id), id(AdId::app_id)}},  // ads, game start
+        {"load_interstitial", {}},
+        {"load_rewarded", {id(AdId::rewarded_id)}},
+        {"initialise", {id(AdId::interstitial_id2), id(AdId::app_id2)}},  // object287
+        {"add_banner", {id(AdId::banner_id), 3.0, 156.0, 0.0}},          // object288
+        {"add_banner", {id(AdId::banner_id), 1.0, 156.0, 0.0}},          // object291
+        {"initialise", {id(AdId::app_id2)}},                              // object297
+        {"add_banner", {id(AdId::banner_id), 1.0, 0.0, 0.0}},
+        {"initialise", {id(AdId::app_id2)}},
+        {"add_banner", {id(AdId::interstitial_id3), 1.0, 0.0, 768.0}},
+        {"load_interstitial", {id(AdId::interstitial_id2)}},  // object2911
+        {"initialise", {id(AdId::interstitial_id3)}},         // object289, room start
+        {"show_interstitial", {}},                            // object29111, room start
+    };
+    EXPECT_EQ(actions(t.ads), expected);
 }
 
 TEST(AdService, AnInterstitialIsAskedForAtEveryStartOfTheGameOverRoomOnly) {
