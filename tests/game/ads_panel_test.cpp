@@ -48,6 +48,19 @@ TEST_F(Panel, StartsTheServiceWithTheTestUnitOfItsSystem) {
     }
 }
 
+TEST_F(Panel, ATouchOnAPanelButtonPressesNoMuteKey) {
+    t.start("room181");
+    t.touch(1, 1);
+    t.lift();
+    t.frames(1);  // registers the keys of the room's buttons
+    for (const char* kind : {"objLoadInterstitial", "objShowInterstitial", "objToggleTest"}) {
+        const engine::Box b = first(kind).bounds();
+        for (const auto& [r, code] : t.world.touchKeys().entries())
+            EXPECT_FALSE(b.left < r.x + r.w && r.x <= b.right && b.top < r.y + r.h && r.y <= b.bottom)
+                << kind << " reaches into the touch key of code " << code;
+    }
+}
+
 TEST_F(Panel, DrawsTheServicesStateBesideItsAnchors) {
     t.ads.bannerW = 320;
     t.ads.bannerH = 50;
