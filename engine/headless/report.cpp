@@ -54,6 +54,17 @@ void list(std::ostringstream& out, const std::vector<T>& items, F&& each) {
     out << ']';
 }
 
+// The current room's layers in the order made: depth and the picture names of its elements.
+void writeLayers(std::ostringstream& out, const World& world) {
+    out << ",\"layers\":";
+    list(out, world.layers().all(), [&](const Layer& layer) {
+        out << "{\"depth\":" << jsonNumber(layer.depth) << ",\"backgrounds\":";
+        list(out, layer.backgrounds,
+             [&](const BackgroundElement& e) { out << jsonString(world.assets().spriteName(e.sprite)); });
+        out << '}';
+    });
+}
+
 }  // namespace
 
 std::string reportLine(World& world, std::span<const KindId> kinds, bool final) {
@@ -107,6 +118,8 @@ std::string reportLine(World& world, std::span<const KindId> kinds, bool final) 
         });
     }
     out << '}';
+
+    writeLayers(out, world);
 
     out << ",\"sounds\":";
     list(out, world.takeSoundsPlayed(), [&](const std::string& s) { out << jsonString(s); });
