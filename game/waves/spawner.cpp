@@ -92,7 +92,7 @@ bool waveDue(const engine::World& world, const WavePlan& plan) {
     return true;
 }
 
-std::size_t layWave(engine::World& world, const WavePlan& plan, SlotDraw draw) {
+std::size_t layWave(engine::World& world, const WavePlan& plan, const SlotDraw& draw) {
     std::size_t made = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         bool laid = false;

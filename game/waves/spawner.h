@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ WavePlan planWaves(const std::vector<SlotGroup>& table, const engine::KindTable&
 inline constexpr int kMaxPasses = 1000;
 
 // Whether a slot of the group gets the group's kind (true) or a dud.
-using SlotDraw = bool (*)(engine::World&, const WavePlan::Group&);
+using SlotDraw = std::function<bool(engine::World&, const WavePlan::Group&)>;
 // The game's draw: the kind with the group's chance.
 bool drawSlot(engine::World& world, const WavePlan::Group& group);
 
@@ -55,6 +56,6 @@ bool waveDue(const engine::World& world, const WavePlan& plan);
 // Lays one wave: up to kMaxPasses passes; in each, every group whose kind has no active instance
 // takes a fresh seed and gets one instance on each of its slots, the kind or a dud as `draw`
 // says. Stops after the first pass that lays nothing. Returns the number of instances made.
-std::size_t layWave(engine::World& world, const WavePlan& plan, SlotDraw draw = drawSlot);
+std::size_t layWave(engine::World& world, const WavePlan& plan, const SlotDraw& draw = drawSlot);
 
 }  // namespace game
