@@ -1,7 +1,6 @@
 // Reports of headless runs: JSON Lines, one object per report (see docs/headless.md).
 #pragma once
 
-#include <ostream>
 #include <span>
 #include <string>
 
@@ -11,10 +10,7 @@ namespace engine::headless {
 
 // One report object on one line: frame, room, room_index, globals, counts, instances of the listed
 // kinds, and the sounds, log lines and rooms entered since the previous report (taken from the world).
+// Every line is valid UTF-8 JSON whatever the game logs: bytes that are not UTF-8 read as U+FFFD.
 std::string reportLine(World& world, std::span<const KindId> kinds, bool final);
-
-// JSON text helpers.
-std::string jsonString(std::string_view text);
-std::string jsonNumber(double value);  // shortest exact form; null when not finite
 
 }  // namespace engine::headless

@@ -15,14 +15,15 @@ namespace {
 
 constexpr const char* kDud = "object306";
 
-std::vector<double> parseHeights(const engine::DataLine& line, const std::string& text) {
+std::vector<double> parseHeights(const engine::TableRow& row) {
+    const std::string& text = row.word("heights");
     std::vector<double> heights;
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
         const auto part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const auto y = engine::parseReal(part);
-        if (!y) line.fail("bad slot height '" + part + "'");
+        if (!y) row.fail("heights", "bad slot height '" + part + "'");
         heights.push_back(*y);
         if (comma == std::string::npos) return heights;
         start = comma + 1;
@@ -47,22 +48,21 @@ private:
 }  // namespace
 
 std::vector<SlotGroup> loadSlotTable(const std::filesystem::path& file) {
+    const engine::Table rows(file, {"kind", "x", "one_in", "heights"});
     std::vector<SlotGroup> table;
     std::set<std::string> kinds;
     std::set<std::pair<double, double>> slots;
-    for (const auto& text : engine::readTextLines(file)) {
-        const engine::DataLine line{file, text};
-        line.expectWords(4, "KIND X ONE_IN HEIGHTS");
+    for (const auto& row : rows.rows()) {
         SlotGroup group;
-        group.kind = text.words[0];
-        group.x = line.real(1, "x");
-        group.oneIn = line.whole(2, "one-in chance");
-        if (group.oneIn < 1) line.fail("the chance must be one in 1 or more");
-        group.heights = parseHeights(line, text.words[3]);
-        group.where = line.where();
-        if (!kinds.insert(group.kind).second) line.fail("kind '" + group.kind + "' has a group already");
+        group.kind = row.word("kind");
+        group.x = row.real("x");
+        group.oneIn = row.whole("one_in");
+        if (group.oneIn < 1) row.fail("one_in", "the chance must be one in 1 or more");
+        group.heights = parseHeights(row);
+        group.where = row.where();
+        if (!kinds.insert(group.kind).second) row.fail("kind", "'" + group.kind + "' has a group already");
         for (double y : group.heights)
-            if (!slots.insert({group.x, y}).second) line.fail("two slots at one position");
+            if (!slots.insert({group.x, y}).second) row.fail("heights", "two slots at one position");
         table.push_back(std::move(group));
     }
     if (table.empty()) throw std::runtime_error(file.string() + ": no slot groups");

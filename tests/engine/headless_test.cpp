@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/options.h"
@@ -92,6 +93,28 @@ TEST_F(HeadlessTest, SameSeedAndScriptGiveIdenticalReports) {
     EXPECT_NE(first.find("\"state\":\"calm\""), std::string::npos);
     EXPECT_NE(first.find("\"rooms\":[\"second\"]"), std::string::npos);
     EXPECT_NE(first.find("\"final\":true,\"running\":true"), std::string::npos);
+}
+
+TEST_F(HeadlessTest, ReportsComeInFrameOrderThenFileOrder) {
+    const std::string script =
+        "6 report b\n"
+        "3 report a\n"
+        "1 create a 0 0\n"
+        "6 report a b\n"
+        "3 report\n"
+        "1 create b 0 0\n"
+        "9 set life 1\n";
+    std::string report, errors;
+    ASSERT_EQ(run(script, 1, report, errors), 0) << errors;
+    std::vector<std::string> seen;  // frame: the kinds listed
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        const auto r = nlohmann::json::parse(line);
+        std::string kinds;
+        for (const auto& [kind, list] : r["instances"].items()) kinds += " " + kind;
+        seen.push_back(std::to_string(r["frame"].get<int>()) + ":" + kinds);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3: a", "3:", "6: b", "6: a b", "9:"}));
 }
 
 TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastReport) {
