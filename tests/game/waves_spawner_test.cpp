@@ -1,6 +1,7 @@
 // The wave spawner: when it lays a wave, what a wave holds, and its make-up over many waves.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "enemies_fixture.h"
 #include "game/starlane.h"
 #include "game/waves/spawner.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -128,6 +130,35 @@ TEST(Spawner, TheMakeUpOfManyWavesIsNearItsAverages) {
     EXPECT_NEAR(instances / kWaves, 44.0, 0.3);
     EXPECT_NEAR(enemies / kWaves, 18.3, 0.3);
     EXPECT_NEAR(static_cast<double>(fullFirstPass) / kWaves, 0.57, 0.03);
+}
+
+// Each mistake in the slot table is refused at start-up with its line and column.
+TEST(Spawner, ASlotTableWithAMistakeIsRefusedNamingItsLine) {
+    struct Case {
+        const char* rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"enemy 928 2 96,352\nenemy 800 3 64\n", "slots.txt:3: kind: 'enemy' has a group already"},
+        {"enemy 928 2 96,352\nturret 928 2 352\n", "slots.txt:3: heights: two slots at one position"},
+        {"enemy 928 0 96\n", "slots.txt:2: one_in: the chance must be one in 1 or more"},
+        {"enemy 928 2 96,,352\n", "slots.txt:2: heights: bad slot height ''"},
+        {"enemy 928 2\n", "slots.txt:2: expected 4 words"},
+        {"", "no slot groups"},
+        {"enemy 928 2 96\nnosuchkind 800 2 96\n", "slots.txt:3: unknown kind 'nosuchkind'"},
+    };
+    testing_support::TempFolder folder;
+    const auto file = folder.path() / "slots.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        std::ofstream(file) << "kind x one_in heights\n" << c.rows;
+        try {
+            game::planWaves(game::loadSlotTable(file), testing_support::realGame().kinds);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
