@@ -2,9 +2,10 @@
 //   BM_WaveAtTheCeiling: one wave in which every slot draws a dud, 1000 passes and 42,000
 //     creations in one step (the limit); "with_frame" adds the rest of the frame it is laid in.
 //   BM_TypicalWave: one wave with the game's own draws (44 instances on average).
-//   BM_SteadyRound: one frame, step and draw, of the endless room after a given number of frames:
-//     1,317 stars, waves laid and fought by ship two at weapon level 8, enemies firing, duds flying
-//     off to the left and removed there. The counters show the instances and the memory in use.
+//   BM_SteadyRound: one frame, step and draw, of the endless room after a given number of frames
+//     (36,000 is ten minutes): 1,317 stars, waves laid and fought by ship two, enemies firing, duds
+//     flying off to the left and removed there. The counters show the instances and the memory in
+//     use.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -97,21 +98,51 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The endless room with ship two at weapon level 8 and a life that never runs out. Held still at
+// (128, 384), the ship kills what stands in its line and the rest of the wave fires on for good;
+// swept (the finger moves to another of six heights every 90 frames), it kills whole waves, so
+// new waves keep coming.
+class EndlessRound {
+public:
+    explicit EndlessRound(bool swept) : swept_(swept) {
+        auto& world = b_.world;
+        world.create("score", 512, 384);
+        game::global(world, game::Global::life) = 1e15;
+        game::global(world, game::Global::playerLevel) = 8;
+        world.create("spaceshiptwo", 128, 384);
+        if (swept_) b_.backEnds.input.queue({{engine::InputEvent::Type::TouchDown, 0, 0, {200, 80}}});
+    }
+    void frame() {
+        constexpr double kHeights[] = {80, 200, 330, 460, 600, 700};
+        if (swept_ && frames_ % 90 == 0) {
+            const double y = kHeights[(frames_ / 90) % 6];
+            b_.backEnds.input.queue({{engine::InputEvent::Type::TouchMove, 0, 0, {200, y}}});
+        }
+        ++frames_;
+        b_.world.runFrame();
+    }
+    engine::World& world() { return b_.world; }
+
+private:
+    BenchWorld b_{"rmextrar1"};
+    bool swept_;
+    std::uint64_t frames_ = 0;
+};
+
 void BM_SteadyRound(benchmark::State& state) {
-    BenchWorld b("rmextrar1");
-    auto& world = b.world;
-    world.create("score", 512, 384);
-    game::global(world, game::Global::life) = 1e15;
-    game::global(world, game::Global::playerLevel) = 8;
-    world.create("spaceshiptwo", 128, 384);
-    for (std::int64_t f = 0; f < state.range(0); ++f) world.runFrame();
-    for (auto _ : state) world.runFrame();
+    EndlessRound round(state.range(1) != 0);
+    for (std::int64_t f = 0; f < state.range(0); ++f) round.frame();
+    for (auto _ : state) round.frame();
+    auto& world = round.world();
     state.counters["instances"] = static_cast<double>(world.instanceCount());
     state.counters["duds"] = static_cast<double>(world.count(world.kinds().require("object306")) +
                                                  world.count(world.kinds().require("object3061")));
     state.counters["points"] = game::global(world, game::Global::points);
     state.counters["rss_MB"] = residentMegabytes();
 }
-BENCHMARK(BM_SteadyRound)->ArgName("after")->Arg(0)->Arg(3600)->Arg(18000)->Arg(36000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyRound)
+    ->ArgNames({"after", "swept"})
+    ->ArgsProduct({{0, 3600, 18000, 36000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
