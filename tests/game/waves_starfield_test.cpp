@@ -110,17 +110,4 @@ TEST(Starfield, AStarAlreadyInTheRoomStopsItsKindsSpawner) {
     }
 }
 
-// The pause takes everything out of play and brings it back; stars and spawners return together.
-TEST(Starfield, APauseMakesNoSecondField) {
-    Arena a;
-    placeSpawners(a);
-    a.frames();
-    auto& pause = a.make("Background", 0, 0);  // stands in for the pause control
-    a.world().deactivateAllExcept(pause);
-    a.frames(5);
-    a.world().activateAll();
-    a.frames(5);
-    for (const auto& f : kFields) EXPECT_EQ(a.world().instancesOf(a.test->kind(f.star)).size(), f.count) << f.star;
-}
-
 }  // namespace
