@@ -34,7 +34,10 @@ public:
     void onStep() override {
         auto& w = world();
         if (w.exists(star_)) return;
-        for (int n = 0; n < field_->count; ++n) w.create(star_, w.random().real(w.roomWidth()), w.random().real(w.roomHeight()));
+        for (int n = 0; n < field_->count; ++n) {
+            const double x = w.random().real(w.roomWidth());
+            w.create(star_, x, w.random().real(w.roomHeight()));
+        }
     }
 
 private:

@@ -30,8 +30,9 @@ std::size_t watchedCount(Arena& a) {
 // The laid kinds and duds stand in for themselves without behaviour, so waves can be laid and
 // cleared without kills, drops or fire.
 void plainWaveKinds(engine::GameDefinition& def) {
-    for (const char* kind : kWatched) def.kinds.info(def.kinds.require(kind)).make = [] { return std::make_unique<engine::Instance>(); };
-    def.kinds.info(def.kinds.require("object306")).make = [] { return std::make_unique<engine::Instance>(); };
+    auto plain = [] { return std::make_unique<engine::Instance>(); };
+    for (const char* kind : kWatched) def.kinds.info(def.kinds.require(kind)).make = plain;
+    def.kinds.info(def.kinds.require("object306")).make = plain;
 }
 
 TEST(Spawner, TheFirstStepLaysAWaveOnEveryOneOfTheFortyTwoSlots) {
@@ -104,7 +105,8 @@ TEST(Spawner, AGroupThatDrewOnlyDudsIsLaidAgainInFullOnTheSamePlaces) {
 TEST(Spawner, AWaveThatDrawsOnlyDudsStopsAfterTheThousandthPass) {
     Arena a(plainWaveKinds);
     const auto plan = realPlan(a.world());
-    const std::size_t made = game::layWave(a.world(), plan, [](engine::World&, const game::WavePlan::Group&) { return false; });
+    const auto onlyDuds = [](engine::World&, const game::WavePlan::Group&) { return false; };
+    const std::size_t made = game::layWave(a.world(), plan, onlyDuds);
     EXPECT_EQ(made, 42'000u);
     EXPECT_EQ(a.count("object306"), 42'000u);
     EXPECT_EQ(watchedCount(a), 0u);
