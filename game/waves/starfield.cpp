@@ -35,8 +35,8 @@ public:
         auto& w = world();
         if (w.exists(star_)) return;
         for (int n = 0; n < field_->count; ++n) {
-            const double x = w.random().real(w.roomWidth());
-            w.create(star_, x, w.random().real(w.roomHeight()));
+            const double across = w.random().real(w.roomWidth());  // drawn before the height
+            w.create(star_, across, w.random().real(w.roomHeight()));
         }
     }
 
