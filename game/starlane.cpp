@@ -32,7 +32,7 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     registerState(behaviours, paths.game);
     registerPlayer(behaviours);
     registerEnemies(behaviours);
-    registerWaves(behaviours);
+    registerWaves(behaviours, paths.game);
     registerBosses(behaviours, paths.game);
     registerScreens(behaviours);
     registerAds(behaviours, paths.game);
@@ -45,6 +45,8 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     addEnemyTimelines(def.timelines, paths.game);
     addBossTimelines(def.timelines, paths.game);
     addStateTimelines(def.timelines);
+
+    checkWaves(def.kinds, paths.game);
 
     def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
     checkState(def, paths.game);

@@ -81,6 +81,17 @@ Json adCall(const ScriptedAdService::Call& call) {
     return out;
 }
 
+// The current room's layers in the order made: depth and the picture names of its elements.
+Json layers(const World& world) {
+    Json all = Json::array();
+    for (const Layer& layer : world.layers().all()) {
+        Json pictures = Json::array();
+        for (const BackgroundElement& e : layer.backgrounds) pictures.push_back(world.assets().spriteName(e.sprite));
+        all.push_back({{"depth", layer.depth}, {"backgrounds", std::move(pictures)}});
+    }
+    return all;
+}
+
 // The report's keys, in the order they are written.
 Json report(World& world, std::span<const KindId> kinds, bool final, std::span<const ScriptedAdService::Call> adCalls) {
     Json r = Json::object();
@@ -109,6 +120,8 @@ Json report(World& world, std::span<const KindId> kinds, bool final, std::span<c
         Json& list = instances[world.kinds().name(k)] = Json::array();
         for (Instance* i : world.instancesOf(k)) list.push_back(instance(world, *i));
     }
+
+    r["layers"] = layers(world);
 
     r["sounds"] = world.takeSoundsPlayed();
     r["sounds_stopped"] = world.takeSoundsStopped();

@@ -43,13 +43,13 @@ TEST_F(ReportTest, LinesKeepTheirExactForm) {
               R"("direction":12.5,"speed":0.3333333333333333,"sprite":"box32","fields":{"value":1e+30,)"
               R"("state":"say \"hi\"\\ \n\t\r\b\f\u0001 )" "\xc3\xa9\x7f" R"(/","other":0}}],)"
               R"("nosprite":[{"id":2,"active":true,"x":123456789.125,"y":0.001,"direction":0,"speed":0,)"
-              R"("sprite":null,"fields":{"value":0,"state":"","other":0}}]},)"
+              R"("sprite":null,"fields":{"value":0,"state":"","other":0}}]},"layers":[],)"
               R"("sounds":["beep"],"sounds_stopped":["beep","*"],"log":["one"],"rooms":["first","second"],)"
               R"("ad_calls":[["add_banner","unit \"b\"",1,156,0.5],["load_interstitial"]]})");
     EXPECT_EQ(engine::headless::reportLine(t.world, {}, true),
               R"({"frame":1,"room":"second","room_index":1,"final":true,"running":true,)"
               R"("globals":{"life":null,"points":1e+05},"counts":{"a":[1,0],"nosprite":[1,0]},)"
-              R"("instances":{},"sounds":[],"sounds_stopped":[],"log":[],"rooms":[],"ad_calls":[]})");
+              R"("instances":{},"layers":[],"sounds":[],"sounds_stopped":[],"log":[],"rooms":[],"ad_calls":[]})");
 }
 
 // Whatever bytes the game logs or a script writes into a text field, every line is valid UTF-8
