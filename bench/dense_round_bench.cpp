@@ -1,91 +1,45 @@
-// A dense round: 1,317 stars, thousands of duds re-aimed by six enemy fires a frame, 200 player
-// bullets with their overlap queries, 42 hostiles and one ship. Beside it, the same work written
-// as a plain structure-of-arrays loop; the "ratio" counter is the engine's frame over the loop's,
-// so the figure compares like with like on whatever machine runs it.
-//
-// The room is kept as it is from frame to frame, outside the timed part: what the fires and the
-// ship make in a frame is destroyed, and what has flown to the far edge is put back.
+// The dense round (dense_round.h) headless, and beside it the same work written as a plain
+// structure-of-arrays loop; the "ratio" counter is the engine's frame over the loop's, so the
+// figure compares like with like on whatever machine runs it. The room is restored outside the
+// timed part.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "engine/headless/services.h"
-#include "game/common/globals.h"
+#include "dense_round.h"
 #include "round_game.h"
 
 namespace {
 
-constexpr int kStars = 1317;
-constexpr int kBullets = 200;
-constexpr int kFiring = 6;
-constexpr int kHostiles = 42;
+constexpr int kStars = bench::DenseRound::kStars;
+constexpr int kBullets = bench::DenseRound::kBullets;
+constexpr int kFiring = bench::DenseRound::kFiring;
+constexpr int kHostiles = bench::DenseRound::kHostiles;
 constexpr int kBulletPasses = 30;  // kinds a player bullet queries every step
 
 using Clock = std::chrono::steady_clock;
 
-class DenseRound {
+class HeadlessRound {
 public:
-    explicit DenseRound(int duds) {
+    explicit HeadlessRound(int duds) {
         world_.keepRecords(false);
         world_.draw().setRecording(false);
         world_.start();
-        world_.create("score", 512, 384);
-        game::global(world_, game::Global::life) = 1e9;
-        world_.create("playerspaceship", 100, 20);
-        auto& random = world_.random();
-        const char* stars[] = {"star1", "star2", "star3", "star4"};
-        for (int i = 0; i < kStars; ++i) {
-            auto& s = world_.create(stars[i % 4], random.real(1024), random.real(768));
-            s.setHspeed(-1 - i % 4);
-            kept_.push_back({s.ref(), Wrap::Left});
-        }
-        for (int i = 0; i < duds; ++i)
-            kept_.push_back({world_.create("object306", 20 + random.real(1004), random.real(768)).ref(), Wrap::Left});
-        for (int i = 0; i < kBullets; ++i)
-            kept_.push_back({world_.create("bullet_deneme_4", 150 + random.real(450), 60 + random.real(700)).ref(),
-                             Wrap::Right});
-        // Six hostiles fire in every step; the others follow their schedule from a quiet moment.
-        const char* hostiles[] = {"turret", "enemy", "enemy3", "enemy3_2", "enemy4_2", "turret2"};
-        for (int i = 0; i < kHostiles; ++i) {
-            auto& h = world_.create(hostiles[i % 6], 700 + 50.0 * (i % 6), 100 + 90.0 * (i / 6));
-            engine::World::setField(h, "hp", 1e9);
-            h.stopTimeline();
-            engine::World::setField(h, "state", std::string(i < kFiring ? "fire2" : "move up"));
-        }
-        lastKept_ = world_.allInstances().back()->id();
+        round_.build(world_, duds);
     }
-
     void frame() { world_.runFrame(); }
-
-    // Outside the timed part: keeps the room as it was built.
-    void restore() {
-        for (const auto& k : kept_) {
-            engine::Instance* i = world_.resolve(k.ref);
-            if (k.wrap == Wrap::Left && i->x < 20) i->x += 1000;
-            if (k.wrap == Wrap::Right && i->x > 600) i->x -= 450;
-        }
-        for (engine::Instance* i : world_.allInstances())
-            if (i->id() > lastKept_) world_.destroy(*i);
-    }
-
+    void restore() { round_.restore(world_); }
     std::size_t instances() const { return world_.instanceCount(); }
 
 private:
-    enum class Wrap { Left, Right };
-    struct Kept {
-        engine::InstanceRef ref;
-        Wrap wrap;
-    };
-
     engine::GameDefinition game_ = bench::makeRoundGame();
     engine::headless::HeadlessBackEnds backEnds_{std::filesystem::temp_directory_path() / "starlane-bench", 1};
     engine::World world_{game_, backEnds_.services(), 1};
-    std::vector<Kept> kept_;
-    engine::InstanceId lastKept_ = 0;
+    bench::DenseRound round_;
 };
 
 // The same work by hand: motion of every instance, the six re-aims of every dud with the shared
@@ -171,7 +125,7 @@ double handFrameSeconds(int duds) {
 
 void BM_DenseRound(benchmark::State& state) {
     const int duds = static_cast<int>(state.range(0));
-    DenseRound round(duds);
+    HeadlessRound round(duds);
     for (int i = 0; i < 10; ++i) {
         round.frame();
         round.restore();

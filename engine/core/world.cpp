@@ -337,17 +337,6 @@ void World::removeDead(bool now) {
                      instances_.end());
 }
 
-int World::createLayer(double depth) {
-    layers_.push_back({depth, {}});
-    return static_cast<int>(layers_.size()) - 1;
-}
-
-int World::addBackground(int layer, SpriteId sprite) {
-    auto& list = layers_.at(static_cast<std::size_t>(layer)).backgrounds;
-    list.push_back(sprite);
-    return static_cast<int>(list.size()) - 1;
-}
-
 // ---------------------------------------------------------------- the frame
 
 void World::runFrame() {
@@ -576,16 +565,17 @@ void World::runDraw() {
     beginStage();
     sortDrawOrder();
     // Higher depth first; at equal depth layers go behind instances, layers in the order made.
-    std::vector<std::size_t> layerOrder(layers_.size());
+    const auto& layers = layers_.all();
+    std::vector<std::size_t> layerOrder(layers.size());
     for (std::size_t l = 0; l < layerOrder.size(); ++l) layerOrder[l] = l;
     std::stable_sort(layerOrder.begin(), layerOrder.end(),
-                     [&](std::size_t a, std::size_t b) { return layers_[a].depth > layers_[b].depth; });
+                     [&](std::size_t a, std::size_t b) { return layers[a].depth > layers[b].depth; });
     std::size_t nextLayer = 0;
     const auto drawNextLayer = [&] {
-        for (SpriteId s : layers_[layerOrder[nextLayer++]].backgrounds) draw_.spriteExt(s, 0, {0, 0}, 1, 1, 0, kWhite, 1);
+        drawLayer(draw_, layers[layerOrder[nextLayer++]], assets(), roomWidth(), roomHeight());
     };
     visit(drawOrder_, [&](Instance& i) {
-        while (nextLayer < layerOrder.size() && layers_[layerOrder[nextLayer]].depth >= i.depth) drawNextLayer();
+        while (nextLayer < layerOrder.size() && layers[layerOrder[nextLayer]].depth >= i.depth) drawNextLayer();
         i.onDraw(draw_);
     });
     while (nextLayer < layerOrder.size()) drawNextLayer();
@@ -618,10 +608,15 @@ void World::playSound(SoundId sound, int priority, bool loop) {
 }
 
 void World::stopSound(SoundId sound) {
-    if (sound >= 0) services_.audio.stop(sound);
+    if (sound < 0) return;
+    if (keepRecords_) soundsStopped_.push_back(game_.assets.soundInfo(sound).name);
+    services_.audio.stop(sound);
 }
 
-void World::stopAllSounds() { services_.audio.stopAll(); }
+void World::stopAllSounds() {
+    if (keepRecords_) soundsStopped_.emplace_back("*");
+    services_.audio.stopAll();
+}
 
 void World::log(std::string_view line) {
     if (keepRecords_) logLines_.emplace_back(line);
@@ -632,12 +627,14 @@ void World::keepRecords(bool on) {
     keepRecords_ = on;
     if (!on) {
         soundsPlayed_.clear();
+        soundsStopped_.clear();
         logLines_.clear();
         roomsSinceReport_.clear();
     }
 }
 
 std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }
+std::vector<std::string> World::takeSoundsStopped() { return std::exchange(soundsStopped_, {}); }
 std::vector<std::string> World::takeLogLines() { return std::exchange(logLines_, {}); }
 std::vector<RoomId> World::takeRoomsEntered() { return std::exchange(roomsSinceReport_, {}); }
 

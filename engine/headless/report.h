@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/headless/scripted_ads.h"
 
 namespace engine::headless {
 
 // One report object on one line: frame, room, room_index, globals, counts, instances of the listed
-// kinds, and the sounds, log lines and rooms entered since the previous report (taken from the world).
+// kinds, the sounds played and stopped, log lines and rooms entered since the previous report
+// (taken from the world), and the advertising calls given, those made since then.
 // Every line is valid UTF-8 JSON whatever the game logs: bytes that are not UTF-8 read as U+FFFD.
-std::string reportLine(World& world, std::span<const KindId> kinds, bool final);
+std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
+                       std::span<const ScriptedAdService::Call> adCalls = {});
 
 }  // namespace engine::headless
