@@ -242,7 +242,7 @@ void World::buildRoom(RoomId room) {
 
 void World::enterRoom(RoomId room, bool newRun) {
     room_ = room;
-    if (keepRecords_) roomsSinceReport_.push_back(room);
+    if (keepRecords_) roomsSinceReport_.add(room);
     layers_.clear();
     if (newRun) {
         globals_.clear();
@@ -531,7 +531,7 @@ void World::endFrame() {
 
 void World::playSound(SoundId sound, int priority, bool loop) {
     if (sound < 0) return;
-    if (keepRecords_) soundsPlayed_.push_back(game_.assets.soundInfo(sound).name);
+    if (keepRecords_) soundsPlayed_.add(game_.assets.soundInfo(sound).name);
     services_.audio.play(sound, priority, loop);
 }
 
@@ -542,7 +542,7 @@ void World::stopSound(SoundId sound) {
 void World::stopAllSounds() { services_.audio.stopAll(); }
 
 void World::log(std::string_view line) {
-    if (keepRecords_) logLines_.emplace_back(line);
+    if (keepRecords_) logLines_.add(std::string(line));
     services_.platform.debugLog(line);
 }
 
@@ -555,9 +555,12 @@ void World::keepRecords(bool on) {
     }
 }
 
-std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }
-std::vector<std::string> World::takeLogLines() { return std::exchange(logLines_, {}); }
-std::vector<RoomId> World::takeRoomsEntered() { return std::exchange(roomsSinceReport_, {}); }
+std::vector<std::string> World::takeSoundsPlayed() { return soundsPlayed_.take(); }
+std::vector<std::string> World::takeLogLines() { return logLines_.take(); }
+std::vector<RoomId> World::takeRoomsEntered() { return roomsSinceReport_.take(); }
+World::RecordsDropped World::recordsDropped() const {
+    return {soundsPlayed_.dropped(), logLines_.dropped(), roomsSinceReport_.dropped()};
+}
 
 // ---------------------------------------------------------------- named fields
 

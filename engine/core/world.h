@@ -36,6 +36,7 @@
 #include "engine/core/instance.h"
 #include "engine/core/kinds.h"
 #include "engine/core/random.h"
+#include "engine/core/records.h"
 #include "engine/core/rooms.h"
 #include "engine/core/storage.h"
 #include "engine/core/timeline.h"
@@ -148,11 +149,15 @@ public:
 
     // What happened since the last call, for reports: sound names, log lines and rooms entered.
     // Kept only while records are on (the default); a front end that never reports turns them off,
-    // so a long session does not pile them up.
+    // so a long session does not pile them up. Each keeps at most BoundedRecord's limit, the newest.
     void keepRecords(bool on);
     std::vector<std::string> takeSoundsPlayed();
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
+    struct RecordsDropped {
+        std::size_t sounds = 0, logLines = 0, rooms = 0;
+    };
+    RecordsDropped recordsDropped() const;  // the entries over the bound since each was last taken
 
     // Writes a named engine or game field of an instance; false if the name is not a field or the
     // value has the wrong type. A reference that is not a whole id reads as none. Engine fields: x,
@@ -215,9 +220,9 @@ private:
     std::optional<Request> request_;
 
     bool keepRecords_ = true;
-    std::vector<std::string> soundsPlayed_;
-    std::vector<std::string> logLines_;
-    std::vector<RoomId> roomsSinceReport_;
+    BoundedRecord<std::string> soundsPlayed_;
+    BoundedRecord<std::string> logLines_;
+    BoundedRecord<RoomId> roomsSinceReport_;
 };
 
 }  // namespace engine

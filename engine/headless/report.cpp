@@ -103,8 +103,16 @@ Json report(World& world, std::span<const KindId> kinds, bool final) {
         for (Instance* i : world.instancesOf(k)) list.push_back(instance(world, *i));
     }
 
+    // Each take starts its record afresh, so what was dropped is read first; it leads the log.
+    const World::RecordsDropped dropped = world.recordsDropped();
     r["sounds"] = world.takeSoundsPlayed();
-    r["log"] = world.takeLogLines();
+    Json& log = r["log"] = Json::array();
+    for (const auto& [count, what] : {std::pair{dropped.sounds, "sounds"}, std::pair{dropped.logLines, "log lines"},
+                                      std::pair{dropped.rooms, "rooms entered"}})
+        if (count)
+            log.push_back(std::to_string(count) + " earlier " + what + " not kept (" +
+                          std::to_string(BoundedRecord<std::string>::kLimit) + " are kept between reports)");
+    for (std::string& line : world.takeLogLines()) log.push_back(std::move(line));
     Json& rooms = r["rooms"] = Json::array();
     for (const RoomId room : world.takeRoomsEntered()) rooms.push_back(world.rooms().get(room).name);
     return r;

@@ -21,6 +21,7 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
     HeadlessBackEnds backEnds(options.dataDir, game.mapKey);
     World world(game, backEnds.services(), options.seed);
     world.draw().setRecording(false);
+    world.keepRecords(options.report != nullptr);  // only a report takes them
     ScriptPlayer player(std::move(script), &backEnds.ads);
 
     // A failure inside the game ends the run with a message, as in the window.

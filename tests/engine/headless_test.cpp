@@ -23,8 +23,9 @@ protected:
         };
     }
 
-    // Runs a script and returns the status, with the report and the errors.
-    int run(const std::string& text, std::uint64_t seed, std::string& report, std::string& errors) {
+    // Runs a script and returns the status, with the report (when asked for) and the errors.
+    int run(const std::string& text, std::uint64_t seed, std::string& report, std::string& errors,
+            bool reports = true) {
         const auto file = folder.path() / "script.txt";
         std::ofstream(file) << text;
         std::ostringstream out;
@@ -33,7 +34,7 @@ protected:
         o.seed = seed;
         o.dataDir = folder.path();
         o.script = file;
-        o.report = &out;
+        if (reports) o.report = &out;
         const int status = engine::headless::runHeadless(game, o, err);
         report = out.str();
         errors = err.str();
@@ -115,6 +116,21 @@ TEST_F(HeadlessTest, ReportsComeInFrameOrderThenFileOrder) {
         seen.push_back(std::to_string(r["frame"].get<int>()) + ":" + kinds);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"3: a", "3:", "6: b", "6: a b", "9:"}));
+}
+
+// Records for reports are kept only when a report can take them.
+TEST_F(HeadlessTest, RunsWithoutReportsKeepNoRecords) {
+    static bool kept;
+    probe::hooks()["a.step"] = [](engine::Instance& i) {
+        i.world().log("step");
+        kept = !i.world().takeLogLines().empty();
+    };
+    for (const bool reports : {false, true}) {
+        kept = !reports;
+        std::string report, errors;
+        ASSERT_EQ(run("1 create a 0 0\n3 lift\n", 1, report, errors, reports), 0) << errors;
+        EXPECT_EQ(kept, reports);
+    }
 }
 
 TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastReport) {
