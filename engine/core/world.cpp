@@ -204,6 +204,8 @@ void World::start(std::optional<RoomId> firstRoom) {
     firstRoom_ = firstRoom.value_or(0);
     if (firstRoom_ < 0 || firstRoom_ >= game_.rooms.size()) throw std::out_of_range("no such first room");
     running_ = true;
+    if (const std::size_t removed = services_.files.removeTemporaries())
+        log("removed " + std::to_string(removed) + " temporary files left by saves cut short");
     enterRoom(firstRoom_, true);
 }
 
@@ -245,6 +247,7 @@ void World::enterRoom(RoomId room, bool newRun) {
     if (keepRecords_) roomsSinceReport_.add(room);
     layers_.clear();
     if (newRun) {
+        loggedOnce_.clear();
         globals_.clear();
         for (const auto& [name, value] : game_.globals) globals_.define(name, value);
         for (const auto& p : game_.rooms.runWide) {
@@ -544,6 +547,10 @@ void World::stopAllSounds() { services_.audio.stopAll(); }
 void World::log(std::string_view line) {
     if (keepRecords_) logLines_.add(std::string(line));
     services_.platform.debugLog(line);
+}
+
+void World::logOnce(std::string_view line) {
+    if (loggedOnce_.insert(std::string(line)).second) log(line);
 }
 
 void World::keepRecords(bool on) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,7 +72,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Builds the first room of a run (room 0, or the given one) and runs game start and room start.
+    // Removes the temporary files that saves cut short left in the data folder, builds the first
+    // room of a run (room 0, or the given one) and runs game start and room start.
     void start(std::optional<RoomId> firstRoom = std::nullopt);
     void runFrame();
     bool running() const { return running_; }
@@ -131,6 +133,8 @@ public:
     void stopAllSounds();
 
     void log(std::string_view line);  // the debug log
+    // Logs the line unless logOnce logged the same line earlier in the run (a restart is a new run).
+    void logOnce(std::string_view line);
 
     // ---- services
     const GameDefinition& game() const { return game_; }
@@ -218,6 +222,8 @@ private:
     bool running_ = false;
     std::uint64_t frame_ = 0;
     std::optional<Request> request_;
+
+    std::set<std::string, std::less<>> loggedOnce_;
 
     bool keepRecords_ = true;
     BoundedRecord<std::string> soundsPlayed_;
