@@ -33,7 +33,7 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     registerPlayer(behaviours);
     registerEnemies(behaviours);
     registerWaves(behaviours);
-    registerBosses(behaviours);
+    registerBosses(behaviours, paths.game);
     registerScreens(behaviours);
     registerAds(behaviours);
 

@@ -1,9 +1,8 @@
-// The advertising service and platform information, as interfaces with stand-ins of our own.
+// The advertising service, as an interface; the headless back ends and the desktop have their own.
 // The service's answers are key-value records; the world drains them between frames and hands
 // each one to every active instance, in instance order.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,62 +28,6 @@ public:
     virtual void showRewardedVideo(std::string_view unit) = 0;
     // Answers that arrived since the last call, oldest first.
     virtual std::vector<ValueMap> takeAnswers() = 0;
-};
-
-// Records every call and answers only what a test or script queues.
-class ScriptedAdService final : public AdService {
-public:
-    struct Call {
-        std::string name;               // "initialise", "addBanner", ...
-        std::vector<std::string> args;  // arguments as text, in call order
-    };
-
-    void initialise(std::string_view id) override;
-    void initialise(std::string_view interstitialUnit, std::string_view appId) override;
-    void addBanner(std::string_view unit, int sizeKind, double x, double y) override;
-    void moveBanner(double x, double y) override;
-    double bannerWidth() const override { return bannerW; }
-    double bannerHeight() const override { return bannerH; }
-    void loadInterstitial(std::optional<std::string_view> unit) override;
-    std::string interstitialStatus(std::string_view unit) const override;
-    void showInterstitial(std::optional<std::string_view> unit) override;
-    void loadRewardedVideo(std::string_view unit) override;
-    void showRewardedVideo(std::string_view unit) override;
-    std::vector<ValueMap> takeAnswers() override;
-
-    void queueAnswer(ValueMap answer) { pending_.push_back(std::move(answer)); }
-
-    std::vector<Call> calls;
-    double bannerW = 0;
-    double bannerH = 0;
-    std::string status = "Not Ready";
-
-private:
-    std::deque<ValueMap> pending_;
-};
-
-// What the game may ask of the device.
-class Platform {
-public:
-    virtual ~Platform() = default;
-    virtual bool isIos() const = 0;
-    virtual double displayWidth() const = 0;
-    virtual double displayHeight() const = 0;
-    virtual void debugLog(std::string_view line) = 0;
-};
-
-// A configurable platform that keeps the debug log; headless runs and tests use it.
-class RecordingPlatform final : public Platform {
-public:
-    bool isIos() const override { return ios; }
-    double displayWidth() const override { return width; }
-    double displayHeight() const override { return height; }
-    void debugLog(std::string_view line) override { lines.emplace_back(line); }
-
-    bool ios = false;
-    double width = 1024;
-    double height = 768;
-    std::vector<std::string> lines;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/canvas.h"
 #include "engine/core/types.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ public:
     void clear(Colour colour);
 
     void setGuiSize(double w, double h) { guiW_ = w; guiH_ = h; }
+    void setCanvasGui() { setGuiSize(kCanvas.width, kCanvas.height); }  // the GUI layer in canvas pixels
     double guiWidth() const { return guiW_; }
     double guiHeight() const { return guiH_; }
 
@@ -77,8 +79,8 @@ private:
     FontId font_ = -1;
     HAlign halign_ = HAlign::Left;
     VAlign valign_ = VAlign::Top;
-    double guiW_ = 1024;
-    double guiH_ = 768;
+    double guiW_ = kCanvas.width;
+    double guiH_ = kCanvas.height;
     bool recording_ = true;
     std::vector<DrawCommand> commands_;
 };

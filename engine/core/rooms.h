@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/canvas.h"
 #include "engine/core/types.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ struct PlacementDef {
 
 struct RoomDef {
     std::string name;
-    double width = 1024;
-    double height = 768;
+    double width = kCanvas.width;
+    double height = kCanvas.height;
     Colour colour = kBlack;
     std::vector<KindId> carry;
     std::vector<PlacementDef> placements;

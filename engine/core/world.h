@@ -36,6 +36,7 @@
 #include "engine/core/input.h"
 #include "engine/core/instance.h"
 #include "engine/core/kinds.h"
+#include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "engine/core/records.h"
 #include "engine/core/rooms.h"

@@ -13,6 +13,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/headless/scripted_ads.h"
 
 namespace engine::headless {
 

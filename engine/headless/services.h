@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ads.h"
 #include "engine/core/audio.h"
+#include "engine/core/canvas.h"
 #include "engine/core/draw.h"
 #include "engine/core/input.h"
 #include "engine/core/storage.h"
 #include "engine/core/world.h"
+#include "engine/headless/scripted_ads.h"
 
 namespace engine::headless {
 
@@ -38,12 +39,12 @@ private:
     std::vector<InputEvent> pending_;
 };
 
-// A platform that reports a 1024 x 768 display and keeps no log of its own (the world keeps one).
+// A platform that reports a display of the canvas size and keeps no log of its own (the world keeps one).
 class QuietPlatform final : public Platform {
 public:
     bool isIos() const override { return false; }
-    double displayWidth() const override { return 1024; }
-    double displayHeight() const override { return 768; }
+    double displayWidth() const override { return kCanvas.width; }
+    double displayHeight() const override { return kCanvas.height; }
     void debugLog(std::string_view) override {}
 };
 

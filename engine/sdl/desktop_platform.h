@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "engine/core/ads.h"
+#include "engine/core/platform.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {

@@ -34,10 +34,10 @@ SdlSession::~SdlSession() {
 Window::Window(const std::string& title, bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth,
-                                   kCanvasHeight, flags));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvas.width,
+                                   kCanvas.height, flags));
     if (!window_) fail("cannot open the window");
-    SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
+    SDL_SetWindowMinimumSize(window_.get(), kCanvas.width / 4, kCanvas.height / 4);
     // Vsync first; some drivers (the dummy one among them) refuse a renderer that asks for it.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -48,8 +48,8 @@ Window::Window(const std::string& title, bool fullscreen) {
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kCanvasWidth, kCanvasHeight));
-    if (!canvas_) fail("cannot make the 1024 x 768 canvas");
+                                    kCanvas.width, kCanvas.height));
+    if (!canvas_) fail("cannot make the canvas");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -81,7 +81,7 @@ int Window::outputHeight() const {
 }
 
 Letterbox Window::letterbox() const {
-    return Letterbox::fit(kCanvasWidth, kCanvasHeight, outputWidth(), outputHeight());
+    return Letterbox::fit(kCanvas.width, kCanvas.height, outputWidth(), outputHeight());
 }
 
 Point Window::windowToOutput(double x, double y) const {
@@ -94,7 +94,7 @@ Point Window::windowToOutput(double x, double y) const {
 Point Window::windowFractionToOutput(double fx, double fy) const { return {fx * outputWidth(), fy * outputHeight()}; }
 
 void Window::saveCanvas(const std::filesystem::path& file) {
-    SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvas.width, kCanvas.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shot) fail("cannot make the screenshot");
     beginCanvas();
     const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);

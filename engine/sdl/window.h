@@ -1,4 +1,4 @@
-// The desktop window: a resizable SDL window with a renderer and the game's 1024 x 768 canvas,
+// The desktop window: a resizable SDL window with a renderer and the game's canvas (kCanvas),
 // which is drawn into off screen and shown scaled and letterboxed. Vsync is asked for; when the
 // driver cannot give it, the frame loop paces itself.
 #pragma once
@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/canvas.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/canvas_mapping.h"
@@ -23,9 +24,6 @@ public:
 
 class Window final : public CanvasMapping {
 public:
-    static constexpr int kCanvasWidth = 1024;
-    static constexpr int kCanvasHeight = 768;
-
     Window(const std::string& title, bool fullscreen);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
+#include "game/common/fire_range.h"
 #include "game/enemies/kind_groups.h"
 #include "game/enemies/scheduled.h"
 #include "game/enemies/targets.h"
@@ -25,7 +26,6 @@ constexpr std::array<ChargerKind, 2> kChargers{{{"enemy6", 5, true}, {"enemy6sta
 constexpr double kBudget = 113;
 constexpr double kDriftSteps = 200;
 constexpr double kRush = 7.5;
-constexpr double kReach = 1024;     // from (x, y - 60) to (ship x, y + 60)
 constexpr double kBand = 50;        // vertical gap, exclusive
 constexpr KillPay kPay{65, KillOrder::C, {}};
 
@@ -60,7 +60,7 @@ private:
         if (!kind) return;
         const engine::Instance* ship = world().nearest(*kind, {x, y});
         if (!ship) return;
-        const bool level = engine::pointDistance({x, y - 60}, {ship->x, y + 60}) < kReach &&
+        const bool level = engine::pointDistance({x, y - 60}, {ship->x, y + 60}) < kFireRange &&
                            std::abs(y - ship->y) < kBand;
         if (!level) return;
         if (timer > 0) {

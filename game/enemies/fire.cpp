@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "game/enemies/hostile.h"
+#include "game/enemies/kind_groups.h"
 #include "game/enemies/targets.h"
 
 namespace game {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/instance.h"
-#include "game/common/behaviours.h"
 
 namespace game {
 
@@ -14,13 +13,10 @@ public:
     void fields(engine::FieldList& f) override { f.add("angle", angle); }
 };
 
-// The state script of "fire2". Gate: a ship exists and the nearest `score` is less than 1024 px
-// away. Then a fresh seed, one projectile of 115 entries by object number (87 `object306`,
+// The state script of "fire2". Gate: a ship exists and the nearest `score` is nearer than
+// kFireRange. Then a fresh seed, one projectile of 115 entries by object number (87 `object306`,
 // 8 `object3061`, 20 `enemy4_special`) at the firer with `angle` 180, the re-aim of every live
 // projectile (enemy shots 6 px a step, duds 9, all straight left) and `snd_enemy_bullet`.
 void fire2_state(engine::Instance& self);
-
-// The enemy shot and the two duds.
-void registerProjectiles(Behaviours& b);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/enemies/enemies.h"
 
 #include "game/enemies/kind_groups.h"
-#include "game/enemies/fire.h"
 
 namespace game {
 

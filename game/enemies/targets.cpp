@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/geometry.h"
+#include "game/common/fire_range.h"
 #include "game/player/ship_hit.h"
 
 namespace game {
@@ -25,8 +26,6 @@ constexpr std::array<Marker, 6> kMarkers{{
     {"forwardnbackward", 0, 0},
     {"rightnleft", 0, -4},
 }};
-
-constexpr double kFireRange = 1024;
 
 }  // namespace
 

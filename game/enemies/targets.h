@@ -14,7 +14,7 @@ bool anyShip(const engine::World& world);
 // The one ship kind that has an active instance; none when no kind or several kinds have one.
 std::optional<engine::KindId> soleShipKind(const engine::World& world);
 
-// Fire range: the `score` instance nearest to `self` lies less than 1024 px away (none: out).
+// Fire range: the `score` instance nearest to `self` lies nearer than kFireRange (none: out).
 bool inFireRange(const engine::Instance& self);
 
 // One drifting step: while `countdown` is above 0 it falls by 1 and the instance moves by the

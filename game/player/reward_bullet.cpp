@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/key_codes.h"
 #include "engine/core/world.h"
 #include "game/common/globals.h"
 #include "game/player/kind_groups.h"
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::KeyCode kSpace = 32;
 constexpr engine::Rect kButtonKey{320, 704, 98, 54};
 constexpr const char* kBurstSource = "enemy211";
 
@@ -21,8 +21,6 @@ constexpr const char* kBurstSource = "enemy211";
 constexpr std::array<const char*, 5> kLaunchOrder{"spaceshipfour", "spaceshiptwo", "spaceshipthree", "spaceshipfive",
                                                   "playerspaceship"};
 constexpr std::array<double, 7> kBurstAngles{330, 340, 350, 310, 320, 300, 290};
-
-void setGuiSize(engine::Draw& draw) { draw.setGuiSize(1024, 768); }
 
 // Makes an instance of the kind and gives it its launch angle.
 void launchAt(engine::World& world, engine::KindId kind, double x, double y, double angle) {
@@ -79,12 +77,12 @@ private:
 class SpecialBulletButton : public engine::Instance {
 public:
     void onTap(engine::Point) override {
-        world().touchKeys().add(kButtonKey, kSpace);
-        setGuiSize(world().draw());
+        world().touchKeys().add(kButtonKey, engine::key::space);
+        world().draw().setCanvasGui();
     }
 
     void onKeyRelease(engine::KeyCode code) override {
-        if (code == kSpace) launch();
+        if (code == engine::key::space) launch();
     }
 
     void onDraw(engine::Draw& draw) override {
@@ -93,7 +91,7 @@ public:
         drawSelf(draw);
     }
 
-    void onDrawGui(engine::Draw& draw) override { setGuiSize(draw); }
+    void onDrawGui(engine::Draw& draw) override { draw.setCanvasGui(); }
 
 private:
     void launch() {

@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 
+#include "engine/core/canvas.h"
 #include "engine/core/geometry.h"
+#include "engine/core/key_codes.h"
 #include "engine/core/motion.h"
 #include "engine/core/world.h"
+#include "game/common/fire_range.h"
 #include "game/common/globals.h"
 #include "game/player/laser.h"
 #include "game/player/kind_groups.h"
@@ -19,16 +22,12 @@ namespace game {
 namespace {
 
 constexpr int kGraceSteps = 160;
-constexpr double kFireRange = 1024;
-constexpr engine::KeyCode kF1 = 112;
 // The pointer steers within these bounds, both included.
 constexpr double kSteerRight = 900;
-constexpr double kSteerBottom = 768;
+constexpr double kSteerBottom = engine::kCanvas.height;
 
 constexpr std::array<std::string_view, 5> kMarkers{"switchmarker1", "switchmarker2", "switchmarker3",
                                                    "switchmarker4", "switchmarker5"};
-
-void setGuiSize(engine::Draw& draw) { draw.setGuiSize(1024, 768); }
 
 class Ship : public engine::Instance {
 public:
@@ -78,9 +77,9 @@ public:
         deactivateShipsBut(index_);
         fireCountdown();
         steer();
-        setGuiSize(w.draw());
+        w.draw().setCanvasGui();
         w.deactivate(banner_);
-        if (w.input().released(kF1)) {
+        if (w.input().released(engine::key::f1)) {
             w.deactivate(toggle_);
             w.deactivate(ships_.at(static_cast<std::size_t>(index_)));
         }
@@ -88,7 +87,7 @@ public:
 
     // Ship one's half of the ship toggle.
     void onKeyRelease(engine::KeyCode code) override {
-        if (code != kF1 || !traits_->toggleOnF1Release) return;
+        if (code != engine::key::f1 || !traits_->toggleOnF1Release) return;
         auto& w = world();
         w.deactivate(toggle_);
         w.activate(w.kinds().require("deactivate"));
@@ -129,7 +128,7 @@ public:
             Instance::onDraw(draw);
     }
 
-    void onDrawGui(engine::Draw& draw) override { setGuiSize(draw); }
+    void onDrawGui(engine::Draw& draw) override { draw.setCanvasGui(); }
 
     // The touch target (none while either is 0), speed toward it, fire period minus one, countdown.
     double xx = 0;
@@ -192,12 +191,12 @@ private:
 class ShipToggle : public engine::Instance {
 public:
     void onStep() override {
-        if (world().input().released(kF1)) toggle();
+        if (world().input().released(engine::key::f1)) toggle();
     }
     void onKeyPress(engine::KeyCode code) override {
-        if (code == kF1 && world().input().released(kF1)) toggle();
+        if (code == engine::key::f1 && world().input().released(engine::key::f1)) toggle();
     }
-    void onTap(engine::Point) override { world().touchKeys().add({896, 0, 128, 160}, kF1); }
+    void onTap(engine::Point) override { world().touchKeys().add({896, 0, 128, 160}, engine::key::f1); }
 
 private:
     void toggle() {

@@ -6,6 +6,7 @@
 #include "game/common/globals.h"
 #include "game/player/carrier_table.h"
 #include "game/player/ships.h"
+#include "game/state/state.h"
 
 namespace game {
 
@@ -54,8 +55,7 @@ void shipHit(engine::Instance& carrier, engine::Instance& ship) {
     if (life == 0) {
         world.deactivate(ship.kind());
         const auto at = gameOverPoint(cell.gameOver, ship.x);
-        auto& display = world.create("gameover", at.x, at.y);
-        engine::World::setField(display, "score_x", ship.x);
+        showGameOver(world, at, ship.x);
     }
     world.destroy(ship);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "game/common/globals.h"
+#include "game/state/state.h"
 
 namespace game {
 
@@ -27,6 +29,13 @@ void GameOver::onDraw(engine::Draw& draw) {
     char digits[400];
     std::snprintf(digits, sizeof digits, "%.0f", global(world(), Global::points));
     draw.text({at, 384}, digits);
+}
+
+void showGameOver(engine::World& world, engine::Point at, double shipX) {
+    auto& display = world.create("gameover", at.x, at.y);
+    auto* gameOver = dynamic_cast<GameOver*>(&display);
+    if (!gameOver) throw std::logic_error("kind gameover is not the game-over display");
+    gameOver->score_x = shipX;
 }
 
 }  // namespace game

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/key_codes.h"
 #include "engine/core/storage.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::KeyCode kKeyLoad = 65;  // A
-constexpr engine::KeyCode kKeySave = 68;  // D
+constexpr engine::KeyCode kKeyLoad = engine::key::character('A');
+constexpr engine::KeyCode kKeySave = engine::key::character('D');
 
 const std::string kKey(kProgressKey);
 const std::string kFile(kProgressFile);

@@ -1,11 +1,12 @@
 #include "game/state/score.h"
 
+#include "engine/core/key_codes.h"
 #include "game/common/globals.h"
 
 namespace game {
 
 namespace {
-constexpr engine::KeyCode kKeyRestart = 82;  // R
+constexpr engine::KeyCode kKeyRestart = engine::key::character('R');
 }
 
 void Score::onCreate() {

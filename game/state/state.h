@@ -4,11 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/timeline.h"
+#include "engine/core/world.h"
 #include "game/common/behaviours.h"
-
-namespace engine {
-struct GameDefinition;
-}
 
 namespace game {
 
@@ -19,5 +16,9 @@ void registerState(Behaviours& b, const std::filesystem::path& gameDir);
 void checkState(const engine::GameDefinition& game, const std::filesystem::path& gameDir);
 // The inert timelines tl_load and tl_save.
 void addStateTimelines(engine::TimelineTable& t);
+
+// Creates the game-over display at `at` for a ship that died at x `shipX` (the display falls back
+// on it where `at` cannot say where the score goes).
+void showGameOver(engine::World& world, engine::Point at, double shipX);
 
 }  // namespace game

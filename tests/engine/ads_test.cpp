@@ -1,10 +1,10 @@
-#include "engine/core/ads.h"
+#include "engine/headless/scripted_ads.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::ScriptedAdService;
+using engine::headless::ScriptedAdService;
 using engine::ValueMap;
 
 using Recorded = std::vector<std::pair<std::string, std::vector<std::string>>>;

@@ -66,8 +66,8 @@ TEST(KillAccounting, EachGroupRunsItsStepsInItsOrder) {
         testing_support::TempFolder folder;
         engine::headless::ScriptedInput input;
         engine::headless::NullRenderer renderer;
-        engine::ScriptedAdService ads;
-        engine::RecordingPlatform platform;
+        engine::headless::ScriptedAdService ads;
+        engine::headless::RecordingPlatform platform;
         engine::DiskFileSystem disk;
         engine::Files files(folder.path(), disk, 0);
         engine::World world(*game, {audio, input, renderer, ads, platform, files}, 7);

@@ -6,13 +6,14 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/core/key_codes.h"
 #include "player_fixture.h"
 
 namespace {
 
 using player_test::Arena;
 
-constexpr engine::KeyCode kF1 = 112;
+constexpr engine::KeyCode kF1 = engine::key::f1;
 
 bool firedShot(Arena& a) {
     const auto sounds = a.sounds();

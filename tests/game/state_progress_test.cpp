@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/storage.h"
+#include "engine/headless/recording.h"
 #include "engine/headless/services.h"
 #include "state_support.h"
 #include "support/memory_file_system.h"
@@ -44,11 +45,11 @@ struct MemoryWorld {
 
     test_support::MemoryFileSystem fs;
     engine::Files files{"/data", fs, realGame().mapKey};
-    engine::RecordingAudio audio;
+    engine::headless::RecordingAudio audio;
     engine::headless::ScriptedInput input;
     engine::headless::NullRenderer renderer;
-    engine::ScriptedAdService ads;
-    engine::RecordingPlatform platform;
+    engine::headless::ScriptedAdService ads;
+    engine::headless::RecordingPlatform platform;
     engine::World world{realGame(), engine::Services{audio, input, renderer, ads, platform, files}, 1};
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/headless/recording.h"
 #include "engine/headless/services.h"
 #include "support/temp_folder.h"
 
@@ -50,11 +51,11 @@ public:
     std::string roomName() const { return world.room().name; }
 
     TempFolder temp;
-    engine::RecordingAudio audio;
+    engine::headless::RecordingAudio audio;
     engine::headless::ScriptedInput input;
     engine::headless::NullRenderer renderer;
-    engine::ScriptedAdService ads;
-    engine::RecordingPlatform platform;
+    engine::headless::ScriptedAdService ads;
+    engine::headless::RecordingPlatform platform;
     engine::DiskFileSystem disk;
     engine::Files files;
     engine::World world;

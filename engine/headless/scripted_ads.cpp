@@ -1,6 +1,6 @@
-#include "engine/core/ads.h"
+#include "engine/headless/scripted_ads.h"
 
-namespace engine {
+namespace engine::headless {
 
 // Only the actions are recorded; the queries (status, banner size) are not, so a test reads the
 // order of what the game asked the service to do.
@@ -52,4 +52,4 @@ std::vector<ValueMap> ScriptedAdService::takeAnswers() {
     return answers;
 }
 
-}  // namespace engine
+}  // namespace engine::headless
