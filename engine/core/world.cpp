@@ -205,7 +205,8 @@ void World::start(std::optional<RoomId> firstRoom) {
     if (firstRoom_ < 0 || firstRoom_ >= game_.rooms.size()) throw std::out_of_range("no such first room");
     running_ = true;
     if (const std::size_t removed = services_.files.removeTemporaries())
-        log("removed " + std::to_string(removed) + " temporary files left by saves cut short");
+        log("removed " + std::to_string(removed) + (removed == 1 ? " temporary file" : " temporary files") +
+            " left by saves cut short");
     enterRoom(firstRoom_, true);
 }
 
