@@ -32,10 +32,10 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     registerState(behaviours, paths.game);
     registerPlayer(behaviours);
     registerEnemies(behaviours);
-    registerWaves(behaviours);
+    registerWaves(behaviours, paths.game);
     registerBosses(behaviours, paths.game);
     registerScreens(behaviours);
-    registerAds(behaviours);
+    registerAds(behaviours, paths.game);
 
     std::vector<std::filesystem::path> catalogue;
     for (const char* sub : {"state", "player", "enemies", "waves", "bosses", "screens", "ads"})
@@ -45,6 +45,8 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     addEnemyTimelines(def.timelines, paths.game);
     addBossTimelines(def.timelines, paths.game);
     addStateTimelines(def.timelines);
+
+    checkWaves(def.kinds, paths.game);
 
     def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
     checkState(def, paths.game);

@@ -126,8 +126,9 @@ bool isTemporary(std::string_view name) {
     const std::size_t tail = kTemporaryInfix.size() + kRandom;
     if (name.size() <= tail) return false;
     const std::string_view random = name.substr(name.size() - kRandom);
+    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     return name.substr(name.size() - tail, kTemporaryInfix.size()) == kTemporaryInfix &&
-           std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) &&
+           std::all_of(random.begin(), random.end(), letterOrDigit) &&
            Files::validName(name.substr(0, name.size() - tail));
 }
 

@@ -74,8 +74,26 @@ Json instance(World& world, Instance& i) {
             {"fields", std::move(fields)}};
 }
 
+// An advertising call as an array: its name, then its arguments.
+Json adCall(const ScriptedAdService::Call& call) {
+    Json out = Json::array({call.name});
+    for (const Value& arg : call.args) out.push_back(fieldValue(arg));
+    return out;
+}
+
+// The current room's layers in the order made: depth and the picture names of its elements.
+Json layers(const World& world) {
+    Json all = Json::array();
+    for (const Layer& layer : world.layers().all()) {
+        Json pictures = Json::array();
+        for (const BackgroundElement& e : layer.backgrounds) pictures.push_back(world.assets().spriteName(e.sprite));
+        all.push_back({{"depth", layer.depth}, {"backgrounds", std::move(pictures)}});
+    }
+    return all;
+}
+
 // The report's keys, in the order they are written.
-Json report(World& world, std::span<const KindId> kinds, bool final) {
+Json report(World& world, std::span<const KindId> kinds, bool final, std::span<const ScriptedAdService::Call> adCalls) {
     Json r = Json::object();
     r["frame"] = world.frame();
     r["room"] = world.room().name;
@@ -103,26 +121,38 @@ Json report(World& world, std::span<const KindId> kinds, bool final) {
         for (Instance* i : world.instancesOf(k)) list.push_back(instance(world, *i));
     }
 
+    r["layers"] = layers(world);
+
     // Each take starts its record afresh, so what was dropped is read first; it leads the log.
     const World::RecordsDropped dropped = world.recordsDropped();
     r["sounds"] = world.takeSoundsPlayed();
+    r["sounds_stopped"] = world.takeSoundsStopped();
     Json& log = r["log"] = Json::array();
-    for (const auto& [count, what] : {std::pair{dropped.sounds, "sounds"}, std::pair{dropped.logLines, "log lines"},
-                                      std::pair{dropped.rooms, "rooms entered"}})
-        if (count)
-            log.push_back(std::to_string(count) + " earlier " + what + " not kept (" +
-                          std::to_string(BoundedRecord<std::string>::kLimit) + " are kept between reports)");
+    const std::pair<std::size_t, const char*> overBound[] = {{dropped.sounds, "sounds"},
+                                                             {dropped.soundsStopped, "sound stops"},
+                                                             {dropped.logLines, "log lines"},
+                                                             {dropped.rooms, "rooms entered"}};
+    for (const auto& [count, what] : overBound)
+        if (count) log.push_back(notKept(count, what));
     for (std::string& line : world.takeLogLines()) log.push_back(std::move(line));
     Json& rooms = r["rooms"] = Json::array();
     for (const RoomId room : world.takeRoomsEntered()) rooms.push_back(world.rooms().get(room).name);
+    Json& calls = r["ad_calls"] = Json::array();
+    for (const auto& call : adCalls) calls.push_back(adCall(call));
     return r;
 }
 
 }  // namespace
 
-std::string reportLine(World& world, std::span<const KindId> kinds, bool final) {
+std::string notKept(std::size_t count, std::string_view what) {
+    return std::to_string(count) + " earlier " + std::string(what) + " not kept (" +
+           std::to_string(BoundedRecord<std::string>::kLimit) + " are kept between reports)";
+}
+
+std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
+                       std::span<const ScriptedAdService::Call> adCalls) {
     std::string line;
-    write(report(world, kinds, final), line);
+    write(report(world, kinds, final, adCalls), line);
     return line;
 }
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-enum class Global { life, points, roundpoints, playerLevel, playerLvl, reward, score2, count };
+enum class Global { life, points, roundpoints, playerLevel, playerLvl, reward, score2, interLoading, useTestAds, back_layer1, back_background1, count };
 
 // Names and start values, in slot order.
 std::vector<std::pair<std::string, double>> globalDefinitions();

@@ -68,7 +68,8 @@ void GameState::setAside(const std::string& why) {
         return;
     }
     savesBlocked_ = true;
-    world().logOnce("progress not loaded: " + why + "; the file cannot be set aside, so no progress is saved in this run");
+    world().logOnce("progress not loaded: " + why +
+                    "; the file cannot be set aside, so no progress is saved in this run");
 }
 
 void GameState::save() {

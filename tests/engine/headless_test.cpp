@@ -151,7 +151,35 @@ TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastRe
     std::getline(lines, secondReport);
     EXPECT_NE(firstReport.find("\"sounds\":[\"beep\"]"), std::string::npos) << firstReport;
     EXPECT_NE(firstReport.find("\"log\":[\"tap at 300"), std::string::npos) << firstReport;
-    EXPECT_NE(secondReport.find("\"sounds\":[],\"log\":[]"), std::string::npos) << secondReport;
+    EXPECT_NE(secondReport.find("\"sounds\":[],\"sounds_stopped\":[],\"log\":[]"), std::string::npos) << secondReport;
+}
+
+TEST_F(HeadlessTest, AdCallsAreReportedInOrderSinceTheLastReport) {
+    probe::hooks()["a.create"] = [](engine::Instance& i) {
+        i.world().ads().loadInterstitial(std::nullopt);
+        (void)i.world().ads().interstitialStatus("u");
+    };
+    std::string report, errors;
+    ASSERT_EQ(run("1 create a 0 0\n1 report\n3 report\n", 1, report, errors), 0) << errors;
+    std::istringstream lines(report);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(first.find("\"ad_calls\":[[\"load_interstitial\"],[\"interstitial_status\",\"u\"]]"), std::string::npos)
+        << first;
+    EXPECT_NE(second.find("\"ad_calls\":[]"), std::string::npos) << second;
+}
+
+TEST_F(HeadlessTest, AdCallsBetweenReportsAreBoundedAndTheDroppedCounted) {
+    probe::hooks()["a.create"] = [](engine::Instance& i) {
+        for (int n = 0; n < 10003; ++n) i.world().ads().moveBanner(n, 0);
+    };
+    std::string report, errors;
+    ASSERT_EQ(run("1 create a 0 0\n1 report\n", 1, report, errors), 0) << errors;
+    const auto first = nlohmann::json::parse(report.substr(0, report.find('\n')));
+    ASSERT_EQ(first["ad_calls"].size(), 10000u);
+    EXPECT_EQ(first["ad_calls"][0], nlohmann::json::parse(R"(["move_banner",3,0])"));
+    EXPECT_EQ(first["log"].back(), "3 earlier ad calls not kept (10000 are kept between reports)");
 }
 
 TEST_F(HeadlessTest, LiftTapsWhereTheFingerIsAfterTheCommandsBeforeIt) {

@@ -59,7 +59,8 @@ TEST(SavedFiles, ARoomFileThatIsNotAFileIsReportedOnceAndReplacedWhenItCanBe) {
         if (thing == Thing::pipe) {
             EXPECT_EQ(game::loadgame(t.world), 8);  // the pipe went; the room saver's file stands there
         } else {
-            EXPECT_EQ(logged(t, "save.sav not written: save.sav: cannot put the new file in place: is a directory"), 1u);
+            EXPECT_EQ(logged(t, "save.sav not written: save.sav: cannot put the new file in place: is a directory"),
+                      1u);
             EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
         }
     }
