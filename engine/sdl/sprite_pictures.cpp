@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/sdl/asset_paths.h"
@@ -15,6 +16,11 @@ constexpr unsigned kMostWorkers = 8;
 }
 
 SpritePictures::SpritePictures(const Assets& assets) : pictures_(assets.sprites().size()) {
+    // SDL works out the processor's features on first use, and not safely from two threads at
+    // once: a worker that loses the race sees none, and SDL then has no audio conversions. Asked
+    // here first, they are settled before any worker starts.
+    SDL_GetCPUCount();
+    SDL_HasSSE2();
     std::vector<std::string> paths;
     for (const SpriteInfo& sprite : assets.sprites())
         paths.push_back(sprite.file.empty() ? std::string() : assetPath(assets, sprite.file).string());
