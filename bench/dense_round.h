@@ -26,10 +26,12 @@ public:
         game::global(world, game::Global::life) = 1e9;
         world.create("playerspaceship", 100, 20);
         auto& random = world.random();
+        // Kind by kind, as the starfields lay them.
         const char* stars[] = {"star1", "star2", "star3", "star4"};
         for (int i = 0; i < kStars; ++i) {
-            auto& s = world.create(stars[i % 4], random.real(1024), random.real(768));
-            s.setHspeed(-1 - i % 4);
+            const int kind = i * 4 / kStars;
+            auto& s = world.create(stars[kind], random.real(1024), random.real(768));
+            s.setHspeed(-1 - kind);
             fromLeft_.push_back(&s);
         }
         for (int i = 0; i < duds; ++i)
