@@ -34,19 +34,20 @@ struct AsteroidKind {
     std::string_view large;
     std::string_view fragment;
     const Slope* slope;
-    KillOrder order;  // of the large kind
+    KillOrder order = KillOrder::FragmentsPointsSoundRoundPointDrop;  // of the large kind
 };
 
 constexpr std::array<AsteroidKind, 9> kAsteroids{{
-    {"astroid1", "astroid21", &kFalling, KillOrder::D},
-    {"astroid1_31", "astroid2_31", &kFalling, KillOrder::E},
-    {"astroid1_21", "astroid2_21", &kFalling, KillOrder::E},
-    {"astroid", "astroid2", &kLevel, KillOrder::E},
-    {"astroid1_3", "astroid2_3", &kLevel, KillOrder::E},
-    {"astroid1_2", "astroid2_2", &kLevel, KillOrder::E},
-    {"astroid5", "astroid22", &kRising, KillOrder::E},
-    {"astroid1_32", "astroid2_32", &kRising, KillOrder::E},
-    {"astroid1_211", "astroid2_22", &kRising, KillOrder::E},
+    {.large = "astroid1", .fragment = "astroid21", .slope = &kFalling,
+     .order = KillOrder::FragmentsRoundPointPointsSoundDrop},
+    {.large = "astroid1_31", .fragment = "astroid2_31", .slope = &kFalling},
+    {.large = "astroid1_21", .fragment = "astroid2_21", .slope = &kFalling},
+    {.large = "astroid", .fragment = "astroid2", .slope = &kLevel},
+    {.large = "astroid1_3", .fragment = "astroid2_3", .slope = &kLevel},
+    {.large = "astroid1_2", .fragment = "astroid2_2", .slope = &kLevel},
+    {.large = "astroid5", .fragment = "astroid22", .slope = &kRising},
+    {.large = "astroid1_32", .fragment = "astroid2_32", .slope = &kRising},
+    {.large = "astroid1_211", .fragment = "astroid2_22", .slope = &kRising},
 }};
 
 // The player's shots that break asteroids: every player shot kind but `bullet1`, which nothing
@@ -101,7 +102,7 @@ public:
 
 class Fragment final : public Asteroid {
 public:
-    explicit Fragment(const AsteroidKind* k) : Asteroid(*k->slope, {kFragmentPoints, KillOrder::F, {}}) {}
+    explicit Fragment(const AsteroidKind* k) : Asteroid(*k->slope, {kFragmentPoints, KillOrder::SoundPointsRoundPointDrop, {}}) {}
     void onCollision(engine::Instance& other) override { breakOn(other); }
 };
 

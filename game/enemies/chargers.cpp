@@ -21,13 +21,16 @@ struct ChargerKind {
     bool drifts;
 };
 
-constexpr std::array<ChargerKind, 2> kChargers{{{"enemy6", 5, true}, {"enemy6stable", 6, false}}};
+constexpr std::array<ChargerKind, 2> kChargers{{
+    {.kind = "enemy6", .hp = 5, .drifts = true},
+    {.kind = "enemy6stable", .hp = 6, .drifts = false},
+}};
 
 constexpr double kBudget = 113;
 constexpr double kDriftSteps = 200;
 constexpr double kRush = 7.5;
 constexpr double kBand = 50;        // vertical gap, exclusive
-constexpr KillPay kPay{65, KillOrder::C, {}};
+constexpr KillPay kPay{65, KillOrder::PointsSoundMarkerRoundPointDrop, {}};
 
 class Charger final : public ScheduledEnemy {
 public:

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kHp = 8;
 constexpr double kStep = 4;
-constexpr KillPay kPay{65, KillOrder::C, {}};
+constexpr KillPay kPay{65, KillOrder::PointsSoundMarkerRoundPointDrop, {}};
 
 class Chaser final : public Hostile {
 public:

@@ -19,14 +19,14 @@ struct FlierKind {
 };
 
 constexpr std::array<FlierKind, 4> kFliers{{
-    {"enemy7_right", -5.5, 2.75},
-    {"enemy7_rightslow", -3.8, 2.5},
-    {"enemy7_left", -5.5, -2.75},
-    {"enemy7_leftslow", -3.8, -2.5},
+    {.kind = "enemy7_right", .hspeed = -5.5, .vspeed = 2.75},
+    {.kind = "enemy7_rightslow", .hspeed = -3.8, .vspeed = 2.5},
+    {.kind = "enemy7_left", .hspeed = -5.5, .vspeed = -2.75},
+    {.kind = "enemy7_leftslow", .hspeed = -3.8, .vspeed = -2.5},
 }};
 
 constexpr double kHp = 8;
-constexpr KillPay kPay{65, KillOrder::C, {}};
+constexpr KillPay kPay{65, KillOrder::PointsSoundMarkerRoundPointDrop, {}};
 
 class Flier final : public ScheduledEnemy {
 public:

@@ -14,19 +14,19 @@ enum class Step { Fragments, Points, Sound, Marker, RoundPoint, Drop };
 
 std::span<const Step> stepsOf(KillOrder order) {
     using enum Step;
-    static constexpr std::array<Step, 4> a{Points, Sound, Drop, RoundPoint};
-    static constexpr std::array<Step, 4> b{Points, Sound, RoundPoint, Drop};
-    static constexpr std::array<Step, 5> c{Points, Sound, Marker, RoundPoint, Drop};
-    static constexpr std::array<Step, 5> d{Fragments, RoundPoint, Points, Sound, Drop};
-    static constexpr std::array<Step, 5> e{Fragments, Points, Sound, RoundPoint, Drop};
-    static constexpr std::array<Step, 4> f{Sound, Points, RoundPoint, Drop};
+    static constexpr std::array<Step, 4> pointsSoundDropRoundPoint{Points, Sound, Drop, RoundPoint};
+    static constexpr std::array<Step, 4> pointsSoundRoundPointDrop{Points, Sound, RoundPoint, Drop};
+    static constexpr std::array<Step, 5> pointsSoundMarkerRoundPointDrop{Points, Sound, Marker, RoundPoint, Drop};
+    static constexpr std::array<Step, 5> fragmentsRoundPointPointsSoundDrop{Fragments, RoundPoint, Points, Sound, Drop};
+    static constexpr std::array<Step, 5> fragmentsPointsSoundRoundPointDrop{Fragments, Points, Sound, RoundPoint, Drop};
+    static constexpr std::array<Step, 4> soundPointsRoundPointDrop{Sound, Points, RoundPoint, Drop};
     switch (order) {
-    case KillOrder::A: return a;
-    case KillOrder::B: return b;
-    case KillOrder::C: return c;
-    case KillOrder::D: return d;
-    case KillOrder::E: return e;
-    case KillOrder::F: return f;
+    case KillOrder::PointsSoundDropRoundPoint: return pointsSoundDropRoundPoint;
+    case KillOrder::PointsSoundRoundPointDrop: return pointsSoundRoundPointDrop;
+    case KillOrder::PointsSoundMarkerRoundPointDrop: return pointsSoundMarkerRoundPointDrop;
+    case KillOrder::FragmentsRoundPointPointsSoundDrop: return fragmentsRoundPointPointsSoundDrop;
+    case KillOrder::FragmentsPointsSoundRoundPointDrop: return fragmentsPointsSoundRoundPointDrop;
+    case KillOrder::SoundPointsRoundPointDrop: return soundPointsRoundPointDrop;
     }
     return {};
 }

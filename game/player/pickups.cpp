@@ -22,7 +22,7 @@ public:
 
     void onDestroy() override {
         if (!upgrade_) return;
-        double& level = global(world(), Global::playerLevel);
+        double& level = global(world(), Global::weaponLevel);
         if (level <= 7) level += 1;
     }
 

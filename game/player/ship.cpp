@@ -57,7 +57,7 @@ public:
         image_speed = traits_->animation;
         setAlarm(traits_->graceAlarm, kGraceSteps);
         const double life = global(w, Global::life);
-        if (traits_->gameOverAtOrBelowZero ? life <= 0 : life == 0) w.gotoRoom("room18");
+        if (traits_->gameOverAt == GameOverAt::ZeroOrBelow ? life <= 0 : life == 0) w.gotoRoom("room18");
         xx = 0;
         yy = 0;
         spd = 9;
@@ -87,7 +87,7 @@ public:
 
     // Ship one's half of the ship toggle.
     void onKeyRelease(engine::KeyCode code) override {
-        if (code != engine::key::f1 || !traits_->toggleOnF1Release) return;
+        if (code != engine::key::f1 || !traits_->togglesOnF1Release) return;
         auto& w = world();
         w.deactivate(toggle_);
         w.activate(w.kinds().require("deactivate"));
