@@ -30,8 +30,8 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
 
     Behaviours behaviours;
     registerState(behaviours, paths.game);
-    registerPlayer(behaviours);
-    registerEnemies(behaviours);
+    registerPlayer(behaviours, paths.game);
+    registerEnemies(behaviours, paths.game);
     registerWaves(behaviours);
     registerBosses(behaviours);
     registerScreens(behaviours);

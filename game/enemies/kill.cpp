@@ -31,20 +31,6 @@ std::span<const Step> stepsOf(KillOrder order) {
     return {};
 }
 
-// The drop list by object number, entry by entry: 1-65 and 91-100 are the dud 129.
-constexpr std::array<engine::KindId, 100> makeDropList() {
-    std::array<engine::KindId, 100> list{};
-    struct Run {
-        int first, last;
-        engine::KindId kind;
-    };
-    constexpr Run runs[] = {{1, 65, 129}, {66, 75, 159}, {76, 80, 160}, {81, 85, 161}, {86, 90, 162}, {91, 100, 129}};
-    for (const auto& r : runs)
-        for (int i = r.first; i <= r.last; ++i) list[static_cast<std::size_t>(i - 1)] = r.kind;
-    return list;
-}
-constexpr auto kDropList = makeDropList();
-
 }  // namespace
 
 void creditKill(engine::Instance& dying, const KillPay& pay) {
@@ -61,16 +47,16 @@ void creditKill(engine::Instance& dying, const KillPay& pay) {
         case Step::Sound: playEnemyExplosion(world); break;
         case Step::Marker: leaveDeathMarker(dying); break;
         case Step::RoundPoint: global(world, Global::roundpoints) += 1; break;
-        case Step::Drop: deathDrop(dying); break;
+        case Step::Drop: deathDrop(dying, *pay.drop); break;
         }
     }
 }
 
-void deathDrop(const engine::Instance& at) {
+void deathDrop(const engine::Instance& at, const WeightedList& drop) {
     auto& world = at.world();
     world.random().reseed();
-    const auto number = world.random().pick(std::span<const engine::KindId>(kDropList));
-    world.create(world.kinds().resolve(number), at.x, at.y);
+    const auto& kind = drop.kindAt(world.random().index(drop.size()));
+    world.create(world.kinds().require(kind), at.x, at.y);
 }
 
 void leaveDeathMarker(const engine::Instance& at) {

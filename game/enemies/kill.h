@@ -2,9 +2,11 @@
 // dying kind's group; and the pieces of it that the hazards use on their own.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/instance.h"
+#include "game/enemies/tables.h"
 
 namespace game {
 
@@ -22,14 +24,15 @@ struct KillPay {
     double points = 0;
     KillOrder order = KillOrder::PointsSoundDropRoundPoint;
     std::string_view fragment;  // the orders with fragments: the kind of the two fragments left behind
+    std::shared_ptr<const WeightedList> drop;  // the death drop
 };
 
 // Runs the kill accounting of `dying` at its position; call it from its Destroy.
 void creditKill(engine::Instance& dying, const KillPay& pay);
 
-// The death drop: a fresh seed, then one of 100 entries by object number (75 duds, and 10, 5, 5
-// and 5 of the four drop kinds 159 to 162) created at the instance's position.
-void deathDrop(const engine::Instance& at);
+// The death drop: a fresh seed, then one entry of the list (death_drop.txt), whose kind is created
+// at the instance's position.
+void deathDrop(const engine::Instance& at, const WeightedList& drop);
 
 // The death marker `object302` at the instance's position, at depth 0.
 void leaveDeathMarker(const engine::Instance& at);

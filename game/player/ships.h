@@ -1,4 +1,5 @@
-// The five ship kinds: what they share is the Ship behaviour, what differs is this table.
+// The five ship kinds: what they share is the Ship behaviour, what differs is this table and their
+// numbers in ships.txt.
 #pragma once
 
 #include <array>
@@ -24,8 +25,6 @@ enum class GameOverAt { ExactlyZero, ZeroOrBelow };
 struct ShipTraits {
     std::string_view kind;
     std::string_view normalSprite;  // shown once the respawn grace is over
-    double animation = 1.0 / 3;     // sprite frames per step
-    double time = 22;               // fire period minus one
     int graceAlarm = 0;             // the alarm that ends the respawn grace
     std::string_view bullet;
     VolleyShape volley = VolleyShape::Fan;
@@ -41,11 +40,11 @@ inline constexpr std::array<ShipTraits, 5> kShips{{
      .togglesOnF1Release = true},
     {.kind = "spaceshiptwo", .normalSprite = "sp_spaceship2", .graceAlarm = 1, .bullet = "bullet3",
      .volley = VolleyShape::Rows},
-    {.kind = "spaceshipthree", .normalSprite = "sp_spaceship3", .animation = 1.0 / 6, .graceAlarm = 2,
-     .bullet = "bullet_deneme_3", .volley = VolleyShape::Block},
-    {.kind = "spaceshipfour", .normalSprite = "sp_spaceship4", .time = 5, .graceAlarm = 3, .bullet = "bullet_deneme_6",
+    {.kind = "spaceshipthree", .normalSprite = "sp_spaceship3", .graceAlarm = 2, .bullet = "bullet_deneme_3",
+     .volley = VolleyShape::Block},
+    {.kind = "spaceshipfour", .normalSprite = "sp_spaceship4", .graceAlarm = 3, .bullet = "bullet_deneme_6",
      .volley = VolleyShape::Single, .drawsBeams = true},
-    {.kind = "spaceshipfive", .normalSprite = "sp_spaceship5", .time = 15, .graceAlarm = 4, .bullet = "bullet_deneme_1",
+    {.kind = "spaceshipfive", .normalSprite = "sp_spaceship5", .graceAlarm = 4, .bullet = "bullet_deneme_1",
      .volley = VolleyShape::Fan, .bulletDirection = BulletDirection::Turned},
 }};
 
@@ -57,6 +56,14 @@ static_assert([] {
 
 // 0 to 4 for the five ship kinds in the order of kShips, -1 for any other kind.
 int shipIndex(const engine::World& world, engine::KindId kind);
+
+// A ship kind's numbers, from ships.txt.
+struct ShipNumbers {
+    double animation;  // sprite frames per step
+    int fireWait;      // where the fire timer starts again
+    double speed;
+    int graceSteps;
+};
 
 // The kind ids of the five ship kinds, in the order of kShips.
 std::array<engine::KindId, 5> shipKindIds(const engine::World& world);
