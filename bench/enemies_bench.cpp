@@ -7,11 +7,12 @@
 #include "engine/headless/services.h"
 #include "game/common/globals.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace {
 
 engine::GameDefinition makeGame() {
-    engine::GameDefinition g = game::makeDefinition(game::defaultPaths(), false);
+    engine::GameDefinition g = game::makeDefinition(testing_support::sourceData(), false);
     g.rooms = {};
     engine::RoomDef room;
     room.name = "round";

@@ -7,6 +7,7 @@
 #include "enemies_fixture.h"
 #include "game/enemies/kill.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(KillAccounting, EachGroupRunsItsStepsInItsOrder) {
 TEST(KillAccounting, DropsComeSeventyFiveDudsToTenUpgradesToFifteenPlainPickups) {
     Arena a;
     auto& dying = a.make("enemy", 300, 300);
-    const auto drop = game::loadDeathDrop(game::deathDropPath(game::defaultPaths().game));
+    const auto drop = game::loadDeathDrop(game::deathDropPath(testing_support::sourceData().game));
     constexpr int kDrops = 20000;
     std::map<std::string, int> made;
     for (int i = 0; i < kDrops; ++i) {
@@ -119,7 +120,7 @@ TEST(KillAccounting, TwoKillsInOneStepPayTwiceAndRollTheirOwnDrops) {
 
     // Each drop takes a fresh seed: two drops made back to back often differ.
     auto& at = a.make("enemy", 300, 300);
-    const auto drop = game::loadDeathDrop(game::deathDropPath(game::defaultPaths().game));
+    const auto drop = game::loadDeathDrop(game::deathDropPath(testing_support::sourceData().game));
     int differ = 0;
     for (int i = 0; i < 200; ++i) {
         game::deathDrop(at, drop);

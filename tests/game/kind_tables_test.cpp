@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/starlane.h"
+#include "support/source_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string readAll(const fs::path& file) {
 // returns the error, or "accepted".
 std::string errorWith(const std::string& file, const std::string& from, const std::string& to) {
     testing_support::TempFolder folder;
-    const auto real = game::defaultPaths();
+    const auto real = testing_support::sourceData();
     fs::copy(real.game, folder.path() / "game", fs::copy_options::recursive);
     const auto edited = folder.path() / "game" / file;
     const std::string text = readAll(edited);
