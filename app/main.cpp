@@ -55,18 +55,18 @@ int main(int argc, char** argv) {
     const auto dataDir = options.dataDir ? options.dataDir : engine::defaultDataFolder();
     if (!dataDir) return fail("no per-user data folder (neither XDG_DATA_HOME nor HOME is set); give --data-dir");
 
-    if (options.headless) {
-        std::ofstream reportFile;
-        std::ostream* report = nullptr;
-        if (options.report) {
-            if (*options.report == "-") {
-                report = &std::cout;
-            } else {
-                reportFile.open(*options.report);
-                if (!reportFile) return fail("cannot write the report file '" + *options.report + "'");
-                report = &reportFile;
-            }
+    std::ofstream reportFile;
+    std::ostream* report = nullptr;
+    if (options.report) {
+        if (*options.report == "-") {
+            report = &std::cout;
+        } else {
+            reportFile.open(*options.report);
+            if (!reportFile) return fail("cannot write the report file '" + *options.report + "'");
+            report = &reportFile;
         }
+    }
+    if (options.headless) {
         return engine::headless::runHeadless(
             game, {seed, *dataDir, firstRoom, options.frames, options.script, report}, std::cerr);
     }
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     desktop.script = options.script;
     desktop.screenshot = options.screenshot;
     desktop.frames = options.frames;
+    desktop.report = report;
     desktop.mapKey = game.mapKey;
     return engine::sdl::runDesktop(game, desktop);
 #else

@@ -51,10 +51,10 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     registerState(behaviours, paths.game);
     registerPlayer(behaviours, paths.game);
     registerEnemies(behaviours, paths.game);
-    registerWaves(behaviours);
-    registerBosses(behaviours);
+    registerWaves(behaviours, paths.game);
+    registerBosses(behaviours, paths.game);
     registerScreens(behaviours);
-    registerAds(behaviours);
+    registerAds(behaviours, paths.game);
 
     std::vector<std::filesystem::path> catalogue;
     for (const char* sub : {"state", "player", "enemies", "waves", "bosses", "screens", "ads"})
@@ -64,6 +64,8 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
     addEnemyTimelines(def.timelines, paths.game);
     addBossTimelines(def.timelines, paths.game);
     addStateTimelines(def.timelines);
+
+    checkWaves(def.kinds, paths.game);
 
     def.rooms = engine::loadRoomSetups(paths.game / "rooms", def.kinds);
     checkState(def, paths.game);

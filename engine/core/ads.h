@@ -22,7 +22,8 @@ public:
     virtual double bannerWidth() const = 0;
     virtual double bannerHeight() const = 0;
     virtual void loadInterstitial(std::optional<std::string_view> unit) = 0;
-    virtual std::string interstitialStatus(std::string_view unit) const = 0;
+    // A request to the service like the others, so a recording stand-in can list it.
+    virtual std::string interstitialStatus(std::string_view unit) = 0;
     virtual void showInterstitial(std::optional<std::string_view> unit) = 0;
     virtual void loadRewardedVideo(std::string_view unit) = 0;
     virtual void showRewardedVideo(std::string_view unit) = 0;

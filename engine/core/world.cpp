@@ -312,17 +312,6 @@ void World::removeDead() {
                      instances_.end());
 }
 
-int World::createLayer(double depth) {
-    layers_.push_back({depth, {}});
-    return static_cast<int>(layers_.size()) - 1;
-}
-
-int World::addBackground(int layer, SpriteId sprite) {
-    auto& list = layers_.at(static_cast<std::size_t>(layer)).backgrounds;
-    list.push_back(sprite);
-    return static_cast<int>(list.size()) - 1;
-}
-
 // ---------------------------------------------------------------- the frame
 
 void World::runFrame() {
@@ -491,8 +480,9 @@ void World::runDraw() {
         Instance* instance;
     };
     std::vector<Item> items;
-    items.reserve(instances_.size() + layers_.size());
-    for (std::size_t l = 0; l < layers_.size(); ++l) items.push_back({layers_[l].depth, static_cast<int>(l), nullptr});
+    const auto& layers = layers_.all();
+    items.reserve(instances_.size() + layers.size());
+    for (std::size_t l = 0; l < layers.size(); ++l) items.push_back({layers[l].depth, static_cast<int>(l), nullptr});
     for (Instance* i : snapshot()) items.push_back({i->depth, -1, i});
     // Higher depth first; at equal depth layers go behind instances, instances by id.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -501,8 +491,7 @@ void World::runDraw() {
     });
     for (const Item& item : items) {
         if (item.layer >= 0) {
-            for (SpriteId s : layers_[static_cast<std::size_t>(item.layer)].backgrounds)
-                draw_.spriteExt(s, 0, {0, 0}, 1, 1, 0, kWhite, 1);
+            drawLayer(draw_, layers[static_cast<std::size_t>(item.layer)], assets(), roomWidth(), roomHeight());
         } else if (inPlay(item.instance)) {
             item.instance->onDraw(draw_);
         }
@@ -536,10 +525,15 @@ void World::playSound(SoundId sound, int priority, bool loop) {
 }
 
 void World::stopSound(SoundId sound) {
-    if (sound >= 0) services_.audio.stop(sound);
+    if (sound < 0) return;
+    if (keepRecords_) soundsStopped_.push_back(game_.assets.soundInfo(sound).name);
+    services_.audio.stop(sound);
 }
 
-void World::stopAllSounds() { services_.audio.stopAll(); }
+void World::stopAllSounds() {
+    if (keepRecords_) soundsStopped_.emplace_back("*");
+    services_.audio.stopAll();
+}
 
 void World::log(std::string_view line) {
     if (keepRecords_) logLines_.emplace_back(line);
@@ -550,12 +544,14 @@ void World::keepRecords(bool on) {
     keepRecords_ = on;
     if (!on) {
         soundsPlayed_.clear();
+        soundsStopped_.clear();
         logLines_.clear();
         roomsSinceReport_.clear();
     }
 }
 
 std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }
+std::vector<std::string> World::takeSoundsStopped() { return std::exchange(soundsStopped_, {}); }
 std::vector<std::string> World::takeLogLines() { return std::exchange(logLines_, {}); }
 std::vector<RoomId> World::takeRoomsEntered() { return std::exchange(roomsSinceReport_, {}); }
 

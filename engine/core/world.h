@@ -35,6 +35,7 @@
 #include "engine/core/input.h"
 #include "engine/core/instance.h"
 #include "engine/core/kinds.h"
+#include "engine/core/layers.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "engine/core/rooms.h"
@@ -121,9 +122,10 @@ public:
     double roomWidth() const { return room().width; }
     double roomHeight() const { return room().height; }
 
-    // ---- background layers (they belong to the room and end with it)
-    int createLayer(double depth);
-    int addBackground(int layer, SpriteId sprite);
+    // ---- background layers made at run time (they belong to the room and end with it)
+    LayerId createLayer(double depth) { return layers_.create(depth); }
+    BackgroundId addBackground(LayerId layer, SpriteId sprite) { return layers_.addBackground(layer, sprite, assets()); }
+    const RoomLayers& layers() const { return layers_; }
 
     // ---- sound: forwards to the back end and remembers what was played
     void playSound(SoundId sound, int priority, bool loop);
@@ -147,11 +149,13 @@ public:
     AdService& ads() { return services_.ads; }
     Platform& platform() { return services_.platform; }
 
-    // What happened since the last call, for reports: sound names, log lines and rooms entered.
+    // What happened since the last call, for reports: sound names played and stopped ("*" for a
+    // stop of every sound), log lines and rooms entered.
     // Kept only while records are on (the default); a front end that never reports turns them off,
     // so a long session does not pile them up.
     void keepRecords(bool on);
     std::vector<std::string> takeSoundsPlayed();
+    std::vector<std::string> takeSoundsStopped();
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
 
@@ -164,11 +168,6 @@ public:
     static std::optional<Value> getField(Instance& instance, std::string_view name);
 
 private:
-    struct Layer {
-        double depth = 0;
-        std::vector<SpriteId> backgrounds;
-    };
-
     Instance& make(KindId kind, double x, double y, double depth, bool runCreate);
     std::vector<Instance*> snapshot() const;
     void runTimelines();
@@ -207,7 +206,7 @@ private:
     std::unordered_map<InstanceId, Instance*> byId_;
     InstanceId nextId_ = 1;
     bool anyDead_ = false;
-    std::vector<Layer> layers_;
+    RoomLayers layers_;
 
     RoomId room_ = 0;
     RoomId firstRoom_ = 0;
@@ -217,6 +216,7 @@ private:
 
     bool keepRecords_ = true;
     std::vector<std::string> soundsPlayed_;
+    std::vector<std::string> soundsStopped_;
     std::vector<std::string> logLines_;
     std::vector<RoomId> roomsSinceReport_;
 };

@@ -1,20 +1,19 @@
 // Reports of headless runs: JSON Lines, one object per report (see docs/headless.md).
 #pragma once
 
-#include <ostream>
 #include <span>
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/headless/scripted_ads.h"
 
 namespace engine::headless {
 
 // One report object on one line: frame, room, room_index, globals, counts, instances of the listed
-// kinds, and the sounds, log lines and rooms entered since the previous report (taken from the world).
-std::string reportLine(World& world, std::span<const KindId> kinds, bool final);
-
-// JSON text helpers.
-std::string jsonString(std::string_view text);
-std::string jsonNumber(double value);  // shortest exact form; null when not finite
+// kinds, the sounds played and stopped, log lines and rooms entered since the previous report
+// (taken from the world), and the advertising calls given, those made since then.
+// Every line is valid UTF-8 JSON whatever the game logs: bytes that are not UTF-8 read as U+FFFD.
+std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
+                       std::span<const ScriptedAdService::Call> adCalls = {});
 
 }  // namespace engine::headless

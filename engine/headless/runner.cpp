@@ -29,16 +29,19 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
         for (std::uint64_t frame = 1; frame <= frames && world.running(); ++frame) {
             backEnds.input.queue(player.beforeFrame(world, frame));
             world.runFrame();
-            if (options.report)
-                for (const auto& kinds : player.reportsAfter(frame))
-                    *options.report << reportLine(world, kinds, false) << '\n';
+            if (!options.report) {
+                backEnds.ads.calls.clear();  // nobody reads them, so a long run does not pile them up
+                continue;
+            }
+            for (const auto& kinds : player.reportsAfter(frame))
+                *options.report << reportLine(world, kinds, false, backEnds.ads.takeCalls()) << '\n';
         }
     } catch (const std::exception& e) {
         if (options.report) *options.report << std::flush;
         errors << "starlane: frame " << world.frame() << ": " << e.what() << '\n';
         return 1;
     }
-    if (options.report) *options.report << reportLine(world, {}, true) << '\n' << std::flush;
+    if (options.report) *options.report << reportLine(world, {}, true, backEnds.ads.takeCalls()) << '\n' << std::flush;
     return 0;
 }
 

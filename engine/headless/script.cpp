@@ -6,10 +6,9 @@
 
 namespace engine::headless {
 
-std::uint64_t Script::lastFrame() const {
-    std::uint64_t last = 0;
-    for (const auto& c : commands) last = std::max(last, c.frame);
-    return last;
+std::span<const ScriptCommand> Script::at(std::uint64_t frame) const {
+    const auto due = std::ranges::equal_range(commands, frame, {}, &ScriptCommand::frame);
+    return {due.begin(), due.end()};
 }
 
 namespace {
@@ -65,65 +64,63 @@ Script parseScript(const std::filesystem::path& file, const GameDefinition& game
             p.args(w, 1, cmd + " CODE");
             auto code = parseWhole(w[2]);
             if (!code || *code < 0 || *code >= kKeyCodes) p.fail("bad key code '" + w[2] + "'");
-            c.type = cmd == "press" ? ScriptCommand::Type::Press : ScriptCommand::Type::Release;
-            c.code = static_cast<KeyCode>(*code);
+            c.action = action::Key{static_cast<KeyCode>(*code), cmd == "press"};
         } else if (cmd == "touch") {
             p.args(w, 2, "touch X Y");
-            c.type = ScriptCommand::Type::Touch;
-            c.at = {p.number(w[2]), p.number(w[3])};
+            c.action = action::Touch{{p.number(w[2]), p.number(w[3])}};
         } else if (cmd == "lift") {
             p.args(w, 0, "lift");
-            c.type = ScriptCommand::Type::Lift;
+            c.action = action::Lift{};
         } else if (cmd == "set") {
             p.args(w, 2, "set GLOBAL VALUE");
-            if (std::none_of(game.globals.begin(), game.globals.end(), [&](const auto& g) { return g.first == w[2]; }))
-                p.fail("unknown global '" + w[2] + "'");
-            c.type = ScriptCommand::Type::Set;
-            c.name = w[2];
-            c.value = p.number(w[3]);
+            const auto global = std::find_if(game.globals.begin(), game.globals.end(),
+                                             [&](const auto& g) { return g.first == w[2]; });
+            if (global == game.globals.end()) p.fail("unknown global '" + w[2] + "'");
+            c.action = action::SetGlobal{static_cast<int>(global - game.globals.begin()), p.number(w[3])};
         } else if (cmd == "create") {
             p.args(w, 3, "create KIND X Y");
-            c.type = ScriptCommand::Type::Create;
-            c.kind = p.kind(w[2]);
-            c.at = {p.number(w[3]), p.number(w[4])};
+            c.action = action::Create{p.kind(w[2]), {p.number(w[3]), p.number(w[4])}};
         } else if (cmd == "field") {
             p.args(w, 3, "field KIND NAME VALUE");
-            c.type = ScriptCommand::Type::Field;
-            c.kind = p.kind(w[2]);
-            c.name = w[3];
-            c.value = p.value(w[4]);
+            const KindId kind = p.kind(w[2]);
+            FieldWrite write{w[3], p.value(w[4])};
             // A fresh instance of the kind tells which fields it has and what each holds.
-            const auto prototype = game.kinds.info(c.kind).make();
-            const auto current = World::getField(*prototype, c.name);
-            if (!current) p.fail("kind '" + w[2] + "' has no field '" + c.name + "'");
-            if (current->index() != c.value.index())
-                p.fail("field '" + c.name + "' takes " +
+            const auto prototype = game.kinds.info(kind).make();
+            const auto current = World::getField(*prototype, write.name);
+            if (!current) p.fail("kind '" + w[2] + "' has no field '" + write.name + "'");
+            if (current->index() != write.value.index())
+                p.fail("field '" + write.name + "' takes " +
                        (std::holds_alternative<double>(*current) ? "a number" : "\"quoted text\""));
+            c.action = action::SetField{kind, static_cast<std::uint32_t>(script.fieldWrites.size())};
+            script.fieldWrites.push_back(std::move(write));
         } else if (cmd == "goto") {
             p.args(w, 1, "goto ROOM");
-            c.type = ScriptCommand::Type::Goto;
-            c.room = game.rooms.find(w[2]);
-            if (c.room < 0) p.fail("unknown room '" + w[2] + "'");
+            const RoomId room = game.rooms.find(w[2]);
+            if (room < 0) p.fail("unknown room '" + w[2] + "'");
+            c.action = action::Goto{room};
         } else if (cmd == "answer") {
             if (w.size() < 3) p.fail("usage: FRAME answer KEY=VALUE ...");
-            c.type = ScriptCommand::Type::Answer;
+            ValueMap answer;
             for (std::size_t i = 2; i < w.size(); ++i) {
                 const auto eq = w[i].find('=');
                 if (eq == std::string::npos || eq == 0) p.fail("expected KEY=VALUE, got '" + w[i] + "'");
                 const std::string text = w[i].substr(eq + 1);
                 auto number = parseReal(text);
                 Value v = number ? Value{*number} : p.value(text.size() >= 2 && text.front() == '"' ? text : '"' + text + '"');
-                c.answer.replace(w[i].substr(0, eq), std::move(v));
+                answer.replace(w[i].substr(0, eq), std::move(v));
             }
+            c.action = action::Answer{static_cast<std::uint32_t>(script.answers.size())};
+            script.answers.push_back(std::move(answer));
         } else if (cmd == "report") {
-            c.type = ScriptCommand::Type::Report;
-            for (std::size_t i = 2; i < w.size(); ++i) c.kinds.push_back(p.kind(w[i]));
+            action::Report report{static_cast<std::uint32_t>(script.reportKinds.size()),
+                                  static_cast<std::uint32_t>(w.size() - 2)};
+            for (std::size_t i = 2; i < w.size(); ++i) script.reportKinds.push_back(p.kind(w[i]));
+            c.action = report;
         } else {
             p.fail("unknown command '" + cmd + "'");
         }
-        script.commands.push_back(std::move(c));
+        script.commands.push_back(c);
     }
-    // File order within a frame; frames ascending.
     std::stable_sort(script.commands.begin(), script.commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
     return script;
@@ -133,44 +130,48 @@ ScriptPlayer::ScriptPlayer(Script script, ScriptedAdService* ads) : script_(std:
 
 std::vector<InputEvent> ScriptPlayer::beforeFrame(World& world, std::uint64_t frame) {
     std::vector<InputEvent> events;
-    while (next_ < script_.commands.size() && script_.commands[next_].frame <= frame) {
-        const ScriptCommand& c = script_.commands[next_++];
-        switch (c.type) {
-        case ScriptCommand::Type::Press: events.push_back({InputEvent::Type::KeyDown, c.code, 0, {}}); break;
-        case ScriptCommand::Type::Release: events.push_back({InputEvent::Type::KeyUp, c.code, 0, {}}); break;
-        case ScriptCommand::Type::Touch:
-            events.push_back({touching_ ? InputEvent::Type::TouchMove : InputEvent::Type::TouchDown, 0, 0, c.at});
-            touching_ = true;
-            touchAt_ = c.at;
-            break;
-        case ScriptCommand::Type::Lift:
-            if (touching_) events.push_back({InputEvent::Type::TouchUp, 0, 0, touchAt_});
-            touching_ = false;
-            break;
-        case ScriptCommand::Type::Set:
-            if (double* g = world.globals().find(c.name)) *g = std::get<double>(c.value);
-            break;
-        case ScriptCommand::Type::Create: world.create(c.kind, c.at.x, c.at.y); break;
-        case ScriptCommand::Type::Field:
-            for (Instance* i : world.instancesOf(c.kind))
-                if (!World::setField(*i, c.name, c.value))
-                    world.log("script line " + std::to_string(c.line) + ": field '" + c.name + "' not set");
-            break;
-        case ScriptCommand::Type::Goto: world.gotoRoom(c.room); break;
-        case ScriptCommand::Type::Answer:
-            if (ads_) ads_->queueAnswer(c.answer);
-            else world.log("script line " + std::to_string(c.line) + ": no scripted ad service, answer ignored");
-            break;
-        case ScriptCommand::Type::Report: break;
-        }
+    const auto& commands = script_.commands;
+    for (; next_ < commands.size() && commands[next_].frame <= frame; ++next_) {
+        const ScriptCommand& c = commands[next_];
+        const auto where = [&] { return "script line " + std::to_string(c.line) + ": "; };
+        std::visit(
+            [&](const auto& a) {
+                using A = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<A, action::Key>) {
+                    events.push_back({a.down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, a.code, 0, {}});
+                } else if constexpr (std::is_same_v<A, action::Touch>) {
+                    events.push_back({touching_ ? InputEvent::Type::TouchMove : InputEvent::Type::TouchDown, 0, 0, a.at});
+                    touching_ = true;
+                    touchAt_ = a.at;
+                } else if constexpr (std::is_same_v<A, action::Lift>) {
+                    if (touching_) events.push_back({InputEvent::Type::TouchUp, 0, 0, touchAt_});
+                    touching_ = false;
+                } else if constexpr (std::is_same_v<A, action::SetGlobal>) {
+                    world.globals().at(a.slot) = a.value;
+                } else if constexpr (std::is_same_v<A, action::Create>) {
+                    world.create(a.kind, a.at.x, a.at.y);
+                } else if constexpr (std::is_same_v<A, action::SetField>) {
+                    const FieldWrite& write = script_.fieldWrites[a.write];
+                    for (Instance* i : world.instancesOf(a.kind))
+                        if (!World::setField(*i, write.name, write.value))
+                            world.log(where() + "field '" + write.name + "' not set");
+                } else if constexpr (std::is_same_v<A, action::Goto>) {
+                    world.gotoRoom(a.room);
+                } else if constexpr (std::is_same_v<A, action::Answer>) {
+                    if (ads_) ads_->queueAnswer(script_.answers[a.answer]);
+                    else world.log(where() + "no scripted ad service, answer ignored");
+                }
+            },
+            c.action);
     }
     return events;
 }
 
-std::vector<std::vector<KindId>> ScriptPlayer::reportsAfter(std::uint64_t frame) const {
-    std::vector<std::vector<KindId>> out;
-    for (const auto& c : script_.commands)
-        if (c.type == ScriptCommand::Type::Report && c.frame == frame) out.push_back(c.kinds);
+std::vector<std::span<const KindId>> ScriptPlayer::reportsAfter(std::uint64_t frame) const {
+    std::vector<std::span<const KindId>> out;
+    for (const ScriptCommand& c : script_.at(frame))
+        if (const auto* report = std::get_if<action::Report>(&c.action))
+            out.push_back(std::span(script_.reportKinds).subspan(report->first, report->count));
     return out;
 }
 

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/input.h"
@@ -21,24 +22,63 @@ public:
     using std::runtime_error::runtime_error;  // "file:line: what is wrong"
 };
 
+// What one script line does. Text, answers and kind lists live in the script's tables, so a
+// parsed line costs a few tens of bytes however long the script is.
+namespace action {
+struct Key {
+    KeyCode code = 0;
+    bool down = true;
+};
+struct Touch {
+    Point at;
+};
+struct Lift {};
+struct SetGlobal {
+    int slot = 0;
+    double value = 0;
+};
+struct Create {
+    KindId kind = -1;
+    Point at;
+};
+struct SetField {
+    KindId kind = -1;
+    std::uint32_t write = 0;  // index into Script::fieldWrites
+};
+struct Goto {
+    RoomId room = -1;
+};
+struct Answer {
+    std::uint32_t answer = 0;  // index into Script::answers
+};
+struct Report {
+    std::uint32_t first = 0;  // the kinds are Script::reportKinds[first, first + count)
+    std::uint32_t count = 0;
+};
+}  // namespace action
+
 struct ScriptCommand {
-    enum class Type { Press, Release, Touch, Lift, Set, Create, Field, Goto, Answer, Report };
-    Type type = Type::Press;
     std::uint64_t frame = 1;
     int line = 0;
-    KeyCode code = 0;
-    Point at;                   // touch, create
-    std::string name;           // global, field name, room
-    KindId kind = -1;           // create, field
-    Value value;                // set, field
-    RoomId room = -1;           // goto
-    ValueMap answer;            // answer
-    std::vector<KindId> kinds;  // report
+    std::variant<action::Key, action::Touch, action::Lift, action::SetGlobal, action::Create, action::SetField,
+                 action::Goto, action::Answer, action::Report>
+        action;
+};
+
+struct FieldWrite {
+    std::string name;
+    Value value;
 };
 
 struct Script {
-    std::vector<ScriptCommand> commands;  // in file order
-    std::uint64_t lastFrame() const;
+    std::vector<ScriptCommand> commands;  // frames ascending, file order within a frame
+    std::vector<FieldWrite> fieldWrites;
+    std::vector<ValueMap> answers;
+    std::vector<KindId> reportKinds;
+
+    std::uint64_t lastFrame() const { return commands.empty() ? 0 : commands.back().frame; }
+    // The commands due before `frame`, found by frame.
+    std::span<const ScriptCommand> at(std::uint64_t frame) const;
 };
 
 // Reads and checks a script against the game: unknown commands, kinds, fields, globals and rooms,
@@ -50,10 +90,11 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(Script script, ScriptedAdService* ads = nullptr);
 
-    // Runs the world commands due before `frame` and returns that frame's input events.
+    // Runs the world commands due before `frame` (and any earlier ones not run yet) and returns
+    // that frame's input events.
     std::vector<InputEvent> beforeFrame(World& world, std::uint64_t frame);
     // The kinds of every report due after `frame`, one list per report command.
-    std::vector<std::vector<KindId>> reportsAfter(std::uint64_t frame) const;
+    std::vector<std::span<const KindId>> reportsAfter(std::uint64_t frame) const;
     std::uint64_t lastFrame() const { return script_.lastFrame(); }
 
 private:

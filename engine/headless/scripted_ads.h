@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ads.h"
@@ -14,9 +15,13 @@ namespace engine::headless {
 
 class ScriptedAdService final : public AdService {
 public:
+    // One call: the operation's name ("initialise", "add_banner", "move_banner",
+    // "load_interstitial", "interstitial_status", "show_interstitial", "load_rewarded",
+    // "show_rewarded") and its arguments as the game passed them; a unit not named is left out.
     struct Call {
-        std::string name;               // "initialise", "addBanner", ...
-        std::vector<std::string> args;  // arguments as text, in call order
+        std::string name;
+        std::vector<Value> args;
+        friend bool operator==(const Call&, const Call&) = default;
     };
 
     void initialise(std::string_view id) override;
@@ -26,12 +31,14 @@ public:
     double bannerWidth() const override { return bannerW; }
     double bannerHeight() const override { return bannerH; }
     void loadInterstitial(std::optional<std::string_view> unit) override;
-    std::string interstitialStatus(std::string_view unit) const override;
+    std::string interstitialStatus(std::string_view unit) override;
     void showInterstitial(std::optional<std::string_view> unit) override;
     void loadRewardedVideo(std::string_view unit) override;
     void showRewardedVideo(std::string_view unit) override;
     std::vector<ValueMap> takeAnswers() override;
 
+    // The calls made since the last take, oldest first.
+    std::vector<Call> takeCalls() { return std::exchange(calls, {}); }
     void queueAnswer(ValueMap answer) { pending_.push_back(std::move(answer)); }
 
     std::vector<Call> calls;

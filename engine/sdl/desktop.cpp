@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/storage.h"
+#include "engine/headless/report.h"
 #include "engine/headless/script.h"
 #include "engine/sdl/ad_overlay.h"
 #include "engine/sdl/canvas_renderer.h"
@@ -52,7 +53,7 @@ public:
           files_(dataFolder(options.dataDir, options.folderName), disk_, options.mapKey),
           world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {
         if (options.script) script_.emplace(headless::parseScript(*options.script, game));
-        world_.keepRecords(false);  // the window writes no reports
+        world_.keepRecords(options.report != nullptr);  // records only feed reports
     }
 
     int run() {
@@ -84,6 +85,7 @@ public:
             drawWindow();
             window_.saveCanvas(*options_.screenshot);
         }
+        if (options_.report) *options_.report << headless::reportLine(world_, {}, true) << '\n' << std::flush;
         return 0;
     }
 
@@ -134,6 +136,9 @@ private:
         if (script_) input_.queue(script_->beforeFrame(world_, world_.frame() + 1));
         world_.runFrame();
         audio_.endFrame();
+        if (script_ && options_.report)
+            for (const auto& kinds : script_->reportsAfter(world_.frame()))
+                *options_.report << headless::reportLine(world_, kinds, false) << '\n';
     }
 
     void drawWindow() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/world.h"
@@ -20,6 +21,7 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> script;      // input and commands per frame, as headless
     std::optional<std::filesystem::path> screenshot;  // the canvas as PNG after the last frame
     std::optional<std::uint64_t> frames;              // end after this many game frames
+    std::ostream* report = nullptr;                    // the script's reports and a final one, as headless
     std::uint64_t mapKey = 0;                          // key of the protected map files
     std::string title = "Starlane";                    // the window's title
     std::string folderName = "starlane";               // the per-user data folder's name

@@ -65,7 +65,7 @@ void SimulatedAdService::loadInterstitial(std::optional<std::string_view> unit) 
     later(kInterstitialDelay, std::move(p));
 }
 
-std::string SimulatedAdService::interstitialStatus(std::string_view unit) const {
+std::string SimulatedAdService::interstitialStatus(std::string_view unit) {
     return ready_.count(std::string(unit)) || ready_.count("") ? "Ready" : "Not Ready";
 }
 

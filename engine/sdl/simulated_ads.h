@@ -52,7 +52,7 @@ public:
     double bannerWidth() const override;
     double bannerHeight() const override;
     void loadInterstitial(std::optional<std::string_view> unit) override;
-    std::string interstitialStatus(std::string_view unit) const override;
+    std::string interstitialStatus(std::string_view unit) override;
     void showInterstitial(std::optional<std::string_view> unit) override;
     void loadRewardedVideo(std::string_view unit) override;
     void showRewardedVideo(std::string_view unit) override;

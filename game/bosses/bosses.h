@@ -8,7 +8,8 @@
 
 namespace game {
 
-void registerBosses(Behaviours& b);
+// The guns and bodies read their tables from gameDir/bosses.
+void registerBosses(Behaviours& b, const std::filesystem::path& gameDir);
 // The four boss gun schedules, added right after the enemy schedule (timelines 1 to 4).
 void addBossTimelines(engine::TimelineTable& t, const std::filesystem::path& gameDir);
 

@@ -7,15 +7,9 @@ namespace {
 using engine::headless::ScriptedAdService;
 using engine::ValueMap;
 
-using Recorded = std::vector<std::pair<std::string, std::vector<std::string>>>;
+using Call = ScriptedAdService::Call;
 
-Recorded recorded(const ScriptedAdService& ads) {
-    Recorded out;
-    for (const auto& call : ads.calls) out.emplace_back(call.name, call.args);
-    return out;
-}
-
-TEST(ScriptedAdServiceTest, RecordsEveryActionWithItsArgumentsAsText) {
+TEST(ScriptedAdServiceTest, RecordsEveryRequestWithItsArgumentsAsPassed) {
     ScriptedAdService ads;
     ads.status = "Ready";
     ads.initialise("interstitial-unit", "app-id");
@@ -28,19 +22,22 @@ TEST(ScriptedAdServiceTest, RecordsEveryActionWithItsArgumentsAsText) {
     ads.showInterstitial(std::nullopt);
     ads.showRewardedVideo("rewarded-unit");
     ads.initialise("other-id");
+    EXPECT_EQ(ads.bannerWidth(), 0);
 
-    const Recorded expected{
+    const std::vector<Call> expected{
         {"initialise", {"interstitial-unit", "app-id"}},
-        {"loadInterstitial", {}},
-        {"loadRewardedVideo", {"rewarded-unit"}},
-        {"addBanner", {"banner-unit", "3", "596", "494.5"}},
-        {"moveBanner", {"1e+23", "-0"}},
-        {"showInterstitial", {"interstitial-unit"}},
-        {"showInterstitial", {}},
-        {"showRewardedVideo", {"rewarded-unit"}},
+        {"load_interstitial", {}},
+        {"load_rewarded", {"rewarded-unit"}},
+        {"interstitial_status", {"interstitial-unit"}},
+        {"add_banner", {"banner-unit", 3.0, 596.0, 494.5}},
+        {"move_banner", {1e23, -0.0}},
+        {"show_interstitial", {"interstitial-unit"}},
+        {"show_interstitial", {}},
+        {"show_rewarded", {"rewarded-unit"}},
         {"initialise", {"other-id"}},
     };
-    EXPECT_EQ(recorded(ads), expected);
+    EXPECT_EQ(ads.takeCalls(), expected);
+    EXPECT_TRUE(ads.takeCalls().empty());
 }
 
 TEST(ScriptedAdServiceTest, HandsOverQueuedAnswersOnceOldestFirst) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/options.h"
@@ -94,6 +95,28 @@ TEST_F(HeadlessTest, SameSeedAndScriptGiveIdenticalReports) {
     EXPECT_NE(first.find("\"final\":true,\"running\":true"), std::string::npos);
 }
 
+TEST_F(HeadlessTest, ReportsComeInFrameOrderThenFileOrder) {
+    const std::string script =
+        "6 report b\n"
+        "3 report a\n"
+        "1 create a 0 0\n"
+        "6 report a b\n"
+        "3 report\n"
+        "1 create b 0 0\n"
+        "9 set life 1\n";
+    std::string report, errors;
+    ASSERT_EQ(run(script, 1, report, errors), 0) << errors;
+    std::vector<std::string> seen;  // frame: the kinds listed
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        const auto r = nlohmann::json::parse(line);
+        std::string kinds;
+        for (const auto& [kind, list] : r["instances"].items()) kinds += " " + kind;
+        seen.push_back(std::to_string(r["frame"].get<int>()) + ":" + kinds);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3: a", "3:", "6: b", "6: a b", "9:"}));
+}
+
 TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastReport) {
     const std::string script =
         "1 create a 0 0\n"
@@ -112,7 +135,23 @@ TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastRe
     std::getline(lines, secondReport);
     EXPECT_NE(firstReport.find("\"sounds\":[\"beep\"]"), std::string::npos) << firstReport;
     EXPECT_NE(firstReport.find("\"log\":[\"tap at 300"), std::string::npos) << firstReport;
-    EXPECT_NE(secondReport.find("\"sounds\":[],\"log\":[]"), std::string::npos) << secondReport;
+    EXPECT_NE(secondReport.find("\"sounds\":[],\"sounds_stopped\":[],\"log\":[]"), std::string::npos) << secondReport;
+}
+
+TEST_F(HeadlessTest, AdCallsAreReportedInOrderSinceTheLastReport) {
+    probe::hooks()["a.create"] = [](engine::Instance& i) {
+        i.world().ads().loadInterstitial(std::nullopt);
+        (void)i.world().ads().interstitialStatus("u");
+    };
+    std::string report, errors;
+    ASSERT_EQ(run("1 create a 0 0\n1 report\n3 report\n", 1, report, errors), 0) << errors;
+    std::istringstream lines(report);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(first.find("\"ad_calls\":[[\"load_interstitial\"],[\"interstitial_status\",\"u\"]]"), std::string::npos)
+        << first;
+    EXPECT_NE(second.find("\"ad_calls\":[]"), std::string::npos) << second;
 }
 
 TEST_F(HeadlessTest, LiftTapsWhereTheFingerIsAfterTheCommandsBeforeIt) {

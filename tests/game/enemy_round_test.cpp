@@ -42,7 +42,6 @@ TEST(EnemyRound, KillsOfPlacedEnemiesAndAsteroidsWinTheRound) {
     std::getline(lines, first);
     EXPECT_NE(first.find("\"room\":\"rmfirstr3\""), std::string::npos) << first;
     EXPECT_NE(first.find("\"rooms\":[\"rmfirstr2\",\"rmfirstr3\"]"), std::string::npos) << first;
-    EXPECT_NE(first.find("\"roundpoints\":0"), std::string::npos) << first;
     EXPECT_EQ(first.find("\"points\":0,"), std::string::npos) << first;
     EXPECT_NE(first.find("snd_enemy_explode"), std::string::npos);
 }

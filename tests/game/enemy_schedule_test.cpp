@@ -101,6 +101,10 @@ TEST(EnemySchedule, LoaderRefusesBadFilesNamingTheLine) {
         {"at -1 \"a\"\n", ":1: bad step number '-1'"},
         {"jump 0 \"a\"\n", ":1: unknown line 'jump'"},
         {"every 0 4 \"a\"\n", ":1: expected 'every FIRST LAST STRIDE"},
+        {"at \"a\"\n", ":1: expected 'at STEP..."},
+        {"at 0 1 \"a\"\nexcept 1 2 \"b\"\n", ":2: step 2 has no string to replace"},
+        {"at 0 \"a\"\nsparse\n", ":2: 'sparse' must come before the first step"},
+        {"sparse\n", "no steps"},
     };
     testing_support::TempFolder folder;
     for (const auto& c : cases) {
@@ -114,6 +118,21 @@ TEST(EnemySchedule, LoaderRefusesBadFilesNamingTheLine) {
             EXPECT_NE(std::string(e.what()).find("schedule.txt"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(EnemySchedule, ASparseFileKeepsItsEmptyNumbersAndListedStepsShareAString) {
+    testing_support::TempFolder folder;
+    const auto file = folder.path() / "schedule.txt";
+    std::ofstream(file) << "sparse\nat 1 4 \"a\"\nevery 5 9 2 \"b\"\nexcept 7 9 \"c\"\n";
+    using M = std::optional<std::string>;
+    const std::vector<M> expected{std::nullopt, "a", std::nullopt, std::nullopt, "a", "b", std::nullopt, "c",
+                                  std::nullopt, "c"};
+    EXPECT_EQ(game::loadScheduleMoments(file), expected);
+    EXPECT_THROW(game::loadStateSchedule(file), std::runtime_error) << "a dense schedule refuses empty numbers";
+    const auto timeline = game::stateTimeline(expected);
+    EXPECT_EQ(timeline.size(), 5u);
+    EXPECT_EQ(timeline.at(0), nullptr);
+    EXPECT_NE(timeline.at(1), nullptr);
 }
 
 TEST(EnemySchedule, StateBlanksAreKept) {
