@@ -1,6 +1,7 @@
-// A headless run of 20,000 frames driven by a long script (ten commands a frame), with reports
-// (one every thousand frames) or without: the script is played and its reports found by frame, so the run
-// should cost about the same either way, and each parsed line only tens of bytes.
+// A headless run of 20,000 frames of an empty room driven by a long script (ten commands a frame),
+// with reports (one every thousand frames) or without: the script is played and its reports found
+// by frame, so the run should cost about the same either way, and each parsed line only tens of
+// bytes. The room is empty so that the figure is the runner's own.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,8 +9,6 @@
 
 #include "engine/headless/runner.h"
 #include "engine/headless/script.h"
-#include "game/starlane.h"
-#include "support/source_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -17,9 +16,18 @@ namespace {
 constexpr int kFrames = 20000;
 constexpr int kPerFrame = 10;
 
+engine::GameDefinition emptyRoom() {
+    engine::GameDefinition g;
+    engine::RoomDef room;
+    room.name = "empty";
+    g.rooms.add(room);
+    g.globals = {{"points", 0}};
+    return g;
+}
+
 void BM_HeadlessLongScript(benchmark::State& state) {
     const bool reports = state.range(0) != 0;
-    const engine::GameDefinition game = game::makeDefinition(testing_support::sourceData(), false);
+    const engine::GameDefinition game = emptyRoom();
     testing_support::TempFolder folder;
     const auto script = folder.path() / "script.txt";
     {

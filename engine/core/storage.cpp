@@ -1,6 +1,8 @@
 #include "engine/core/storage.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -46,11 +48,11 @@ std::string realText(double value) {
     return std::string(buffer.data(), end);
 }
 
-std::optional<std::vector<std::uint8_t>> FileSystem::readAtMost(const std::filesystem::path& path,
-                                                                std::size_t limit) {
-    auto bytes = read(path);
-    if (bytes && bytes->size() > limit) bytes->resize(limit);
-    return bytes;
+ReadResult FileSystem::readAtMost(const std::filesystem::path& path, std::size_t limit) {
+    auto read = this->read(path);
+    if (auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read); bytes && bytes->size() > limit)
+        bytes->resize(limit);
+    return read;
 }
 
 std::optional<std::filesystem::path> dataFolderFrom(const char* xdgDataHome, const char* home) {
@@ -102,23 +104,56 @@ bool Files::remove(std::string_view name) {
 
 bool Files::setAside(std::string_view name) {
     auto path = pathOf(name);
-    if (!path || !fs_.exists(*path)) return false;
-    auto aside = *path;
-    aside += ".unreadable";
-    return fs_.rename(*path, aside);
+    if (!path) return false;
+    const std::vector<std::string> names = list();
+    const auto present = [&](const std::string& n) { return std::binary_search(names.begin(), names.end(), n); };
+    if (!present(std::string(name))) return false;
+    const std::string aside = std::string(name) + ".unreadable";
+    const auto copy = [&](int n) { return n == 0 ? aside : aside + "." + std::to_string(n); };
+    // Each copy moves one number up, the last one over the oldest; nothing else is written over.
+    for (int n = kSetAsideCopies - 2; n >= 0; --n)
+        if (present(copy(n)) && !fs_.rename(folder_ / copy(n), folder_ / copy(n + 1))) return false;
+    return fs_.rename(*path, folder_ / aside);
 }
 
 std::vector<std::string> Files::list() const { return fs_.list(folder_); }
+
+namespace {
+
+// NAME.tmp.XXXXXX with a plain NAME and six letters or digits, as a save names its temporary file.
+bool isTemporary(std::string_view name) {
+    constexpr std::size_t kRandom = 6;
+    const std::size_t tail = kTemporaryInfix.size() + kRandom;
+    if (name.size() <= tail) return false;
+    const std::string_view random = name.substr(name.size() - kRandom);
+    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return name.substr(name.size() - tail, kTemporaryInfix.size()) == kTemporaryInfix &&
+           std::all_of(random.begin(), random.end(), letterOrDigit) &&
+           Files::validName(name.substr(0, name.size() - tail));
+}
+
+}  // namespace
+
+std::size_t Files::removeTemporaries() {
+    std::size_t removed = 0;
+    for (const std::string& name : list())
+        if (isTemporary(name) && fs_.remove(folder_ / name)) ++removed;
+    return removed;
+}
 
 std::variant<std::vector<std::uint8_t>, StorageError> Files::readFile(std::string_view name,
                                                                       std::size_t limit) const {
     auto path = pathOf(name);
     if (!path) return refused(name);
     if (!fs_.exists(*path)) return failure(name, "no such file", StorageError::Kind::missing);
-    auto bytes = fs_.readAtMost(*path, limit + 1);
-    if (!bytes) return failure(name, "cannot be read", StorageError::Kind::io);
-    if (bytes->size() > limit) return failure(name, "file too large", StorageError::Kind::badContent);
-    return std::move(*bytes);
+    auto read = fs_.readAtMost(*path, limit + 1);
+    if (auto* error = std::get_if<StorageError>(&read)) {
+        if (error->kind == StorageError::Kind::missing) return failure(name, error->message, error->kind);
+        return failure(name, "cannot be read: " + error->message, error->kind);
+    }
+    if (std::get<std::vector<std::uint8_t>>(read).size() > limit)
+        return failure(name, "file too large", StorageError::Kind::badContent);
+    return read;
 }
 
 std::optional<StorageError> Files::writeFile(std::string_view name, const std::vector<std::uint8_t>& bytes,

@@ -50,15 +50,23 @@ struct StorageError {
 // The shortest text that reads back as exactly the same real ("1e+23", "0.1", "-0").
 std::string realText(double value);
 
+// The bytes of a file, or why they could not be read: the error's message is the cause alone
+// ("is a named pipe", "permission denied"), without the file's name.
+using ReadResult = std::variant<std::vector<std::uint8_t>, StorageError>;
+
+// A save writes NAME + this + six random letters or digits first, then renames it to NAME.
+inline constexpr std::string_view kTemporaryInfix = ".tmp.";
+
 // The low-level file operations, so tests can make any step fail.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    virtual std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path) = 0;
+    // Only a regular file (or a link to one) is read; anything else is an I/O error naming what it is.
+    virtual ReadResult read(const std::filesystem::path& path) = 0;
     // Reads at most `limit` bytes, so an oversized file is seen without being read whole.
-    virtual std::optional<std::vector<std::uint8_t>> readAtMost(const std::filesystem::path& path,
-                                                                std::size_t limit);
-    // Writes a whole file in place of the old one, atomically. Returns an error text on failure.
+    virtual ReadResult readAtMost(const std::filesystem::path& path, std::size_t limit);
+    // Writes a whole file in place of the old one, atomically. The error names the step that failed
+    // and its cause, never the temporary file's random name.
     virtual std::optional<StorageError> writeAtomic(const std::filesystem::path& path,
                                                     const std::vector<std::uint8_t>& bytes) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
@@ -73,12 +81,11 @@ public:
 // The real disk (POSIX). A write goes to a fresh temporary file in the same folder, which is
 // written, flushed, fsynced and renamed over the old file, then the folder is fsynced; on any
 // failure the temporary file is removed and the old file is left as it was. A missing folder is
-// created with user-only rights.
+// created with user-only rights. A named pipe, device or socket in place of a file is never opened.
 class DiskFileSystem final : public FileSystem {
 public:
-    std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path) override;
-    std::optional<std::vector<std::uint8_t>> readAtMost(const std::filesystem::path& path,
-                                                        std::size_t limit) override;
+    ReadResult read(const std::filesystem::path& path) override;
+    ReadResult readAtMost(const std::filesystem::path& path, std::size_t limit) override;
     std::optional<StorageError> writeAtomic(const std::filesystem::path& path,
                                             const std::vector<std::uint8_t>& bytes) override;
     bool exists(const std::filesystem::path& path) override;
@@ -117,9 +124,14 @@ public:
 
     bool exists(std::string_view name) const;
     bool remove(std::string_view name);
-    // Renames a bad file aside (name + ".unreadable"), so it is kept for a look but never used.
+    // Renames a bad regular file aside as NAME.unreadable, so it is kept for a look but never used.
+    // The copies set aside before move on to NAME.unreadable.1 (the previous one) up to .4; the
+    // oldest of five goes. False, with nothing moved over, when a step fails.
     bool setAside(std::string_view name);
+    static constexpr int kSetAsideCopies = 5;
     std::vector<std::string> list() const;  // every file in the data folder
+    // Removes the temporary files that saves cut short left behind; returns how many went.
+    std::size_t removeTemporaries();
 
     // A map whose file would exceed the format's size limit is refused, never written.
     std::optional<StorageError> saveMap(const ValueMap& map, std::string_view name);

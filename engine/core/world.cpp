@@ -204,6 +204,9 @@ void World::start(std::optional<RoomId> firstRoom) {
     firstRoom_ = firstRoom.value_or(0);
     if (firstRoom_ < 0 || firstRoom_ >= game_.rooms.size()) throw std::out_of_range("no such first room");
     running_ = true;
+    if (const std::size_t removed = services_.files.removeTemporaries())
+        log("removed " + std::to_string(removed) + (removed == 1 ? " temporary file" : " temporary files") +
+            " left by saves cut short");
     enterRoom(firstRoom_, true);
 }
 
@@ -242,9 +245,10 @@ void World::buildRoom(RoomId room) {
 
 void World::enterRoom(RoomId room, bool newRun) {
     room_ = room;
-    if (keepRecords_) roomsSinceReport_.push_back(room);
+    if (keepRecords_) roomsSinceReport_.add(room);
     layers_.clear();
     if (newRun) {
+        loggedOnce_.clear();
         globals_.clear();
         for (const auto& [name, value] : game_.globals) globals_.define(name, value);
         for (const auto& p : game_.rooms.runWide) {
@@ -520,24 +524,28 @@ void World::endFrame() {
 
 void World::playSound(SoundId sound, int priority, bool loop) {
     if (sound < 0) return;
-    if (keepRecords_) soundsPlayed_.push_back(game_.assets.soundInfo(sound).name);
+    if (keepRecords_) soundsPlayed_.add(game_.assets.soundInfo(sound).name);
     services_.audio.play(sound, priority, loop);
 }
 
 void World::stopSound(SoundId sound) {
     if (sound < 0) return;
-    if (keepRecords_) soundsStopped_.push_back(game_.assets.soundInfo(sound).name);
+    if (keepRecords_) soundsStopped_.add(game_.assets.soundInfo(sound).name);
     services_.audio.stop(sound);
 }
 
 void World::stopAllSounds() {
-    if (keepRecords_) soundsStopped_.emplace_back("*");
+    if (keepRecords_) soundsStopped_.add("*");
     services_.audio.stopAll();
 }
 
 void World::log(std::string_view line) {
-    if (keepRecords_) logLines_.emplace_back(line);
+    if (keepRecords_) logLines_.add(std::string(line));
     services_.platform.debugLog(line);
+}
+
+void World::logOnce(std::string_view line) {
+    if (loggedOnce_.insert(std::string(line)).second) log(line);
 }
 
 void World::keepRecords(bool on) {
@@ -550,10 +558,13 @@ void World::keepRecords(bool on) {
     }
 }
 
-std::vector<std::string> World::takeSoundsPlayed() { return std::exchange(soundsPlayed_, {}); }
-std::vector<std::string> World::takeSoundsStopped() { return std::exchange(soundsStopped_, {}); }
-std::vector<std::string> World::takeLogLines() { return std::exchange(logLines_, {}); }
-std::vector<RoomId> World::takeRoomsEntered() { return std::exchange(roomsSinceReport_, {}); }
+std::vector<std::string> World::takeSoundsPlayed() { return soundsPlayed_.take(); }
+std::vector<std::string> World::takeSoundsStopped() { return soundsStopped_.take(); }
+std::vector<std::string> World::takeLogLines() { return logLines_.take(); }
+std::vector<RoomId> World::takeRoomsEntered() { return roomsSinceReport_.take(); }
+World::RecordsDropped World::recordsDropped() const {
+    return {soundsPlayed_.dropped(), soundsStopped_.dropped(), logLines_.dropped(), roomsSinceReport_.dropped()};
+}
 
 // ---------------------------------------------------------------- named fields
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
+#include "engine/core/records.h"
 #include "engine/core/rooms.h"
 #include "engine/core/storage.h"
 #include "engine/core/timeline.h"
@@ -72,7 +74,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Builds the first room of a run (room 0, or the given one) and runs game start and room start.
+    // Removes the temporary files that saves cut short left in the data folder, builds the first
+    // room of a run (room 0, or the given one) and runs game start and room start.
     void start(std::optional<RoomId> firstRoom = std::nullopt);
     void runFrame();
     bool running() const { return running_; }
@@ -133,6 +136,8 @@ public:
     void stopAllSounds();
 
     void log(std::string_view line);  // the debug log
+    // Logs the line unless logOnce logged the same line earlier in the run (a restart is a new run).
+    void logOnce(std::string_view line);
 
     // ---- services
     const GameDefinition& game() const { return game_; }
@@ -152,12 +157,16 @@ public:
     // What happened since the last call, for reports: sound names played and stopped ("*" for a
     // stop of every sound), log lines and rooms entered.
     // Kept only while records are on (the default); a front end that never reports turns them off,
-    // so a long session does not pile them up.
+    // so a long session does not pile them up. Each keeps at most BoundedRecord's limit, the newest.
     void keepRecords(bool on);
     std::vector<std::string> takeSoundsPlayed();
     std::vector<std::string> takeSoundsStopped();
     std::vector<std::string> takeLogLines();
     std::vector<RoomId> takeRoomsEntered();
+    struct RecordsDropped {
+        std::size_t sounds = 0, soundsStopped = 0, logLines = 0, rooms = 0;
+    };
+    RecordsDropped recordsDropped() const;  // the entries over the bound since each was last taken
 
     // Writes a named engine or game field of an instance; false if the name is not a field or the
     // value has the wrong type. A reference that is not a whole id reads as none. Engine fields: x,
@@ -214,11 +223,13 @@ private:
     std::uint64_t frame_ = 0;
     std::optional<Request> request_;
 
+    std::set<std::string, std::less<>> loggedOnce_;
+
     bool keepRecords_ = true;
-    std::vector<std::string> soundsPlayed_;
-    std::vector<std::string> soundsStopped_;
-    std::vector<std::string> logLines_;
-    std::vector<RoomId> roomsSinceReport_;
+    BoundedRecord<std::string> soundsPlayed_;
+    BoundedRecord<std::string> soundsStopped_;
+    BoundedRecord<std::string> logLines_;
+    BoundedRecord<RoomId> roomsSinceReport_;
 };
 
 }  // namespace engine

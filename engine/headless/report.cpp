@@ -123,9 +123,18 @@ Json report(World& world, std::span<const KindId> kinds, bool final, std::span<c
 
     r["layers"] = layers(world);
 
+    // Each take starts its record afresh, so what was dropped is read first; it leads the log.
+    const World::RecordsDropped dropped = world.recordsDropped();
     r["sounds"] = world.takeSoundsPlayed();
     r["sounds_stopped"] = world.takeSoundsStopped();
-    r["log"] = world.takeLogLines();
+    Json& log = r["log"] = Json::array();
+    const std::pair<std::size_t, const char*> overBound[] = {{dropped.sounds, "sounds"},
+                                                             {dropped.soundsStopped, "sound stops"},
+                                                             {dropped.logLines, "log lines"},
+                                                             {dropped.rooms, "rooms entered"}};
+    for (const auto& [count, what] : overBound)
+        if (count) log.push_back(notKept(count, what));
+    for (std::string& line : world.takeLogLines()) log.push_back(std::move(line));
     Json& rooms = r["rooms"] = Json::array();
     for (const RoomId room : world.takeRoomsEntered()) rooms.push_back(world.rooms().get(room).name);
     Json& calls = r["ad_calls"] = Json::array();
@@ -134,6 +143,11 @@ Json report(World& world, std::span<const KindId> kinds, bool final, std::span<c
 }
 
 }  // namespace
+
+std::string notKept(std::size_t count, std::string_view what) {
+    return std::to_string(count) + " earlier " + std::string(what) + " not kept (" +
+           std::to_string(BoundedRecord<std::string>::kLimit) + " are kept between reports)";
+}
 
 std::string reportLine(World& world, std::span<const KindId> kinds, bool final,
                        std::span<const ScriptedAdService::Call> adCalls) {

@@ -21,7 +21,13 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
     HeadlessBackEnds backEnds(options.dataDir, game.mapKey);
     World world(game, backEnds.services(), options.seed);
     world.draw().setRecording(false);
+    world.keepRecords(options.report != nullptr);  // only a report takes them
     ScriptPlayer player(std::move(script), &backEnds.ads);
+    // The advertising calls for a report; the log tells of those dropped over the bound.
+    const auto adCalls = [&] {
+        if (const std::size_t dropped = backEnds.ads.callsDropped()) world.log(notKept(dropped, "ad calls"));
+        return backEnds.ads.takeCalls();
+    };
 
     // A failure inside the game ends the run with a message, as in the window.
     try {
@@ -30,18 +36,18 @@ int runHeadless(const GameDefinition& game, const HeadlessOptions& options, std:
             backEnds.input.queue(player.beforeFrame(world, frame));
             world.runFrame();
             if (!options.report) {
-                backEnds.ads.calls.clear();  // nobody reads them, so a long run does not pile them up
+                backEnds.ads.takeCalls();  // nobody reads them, so a long run does not pile them up
                 continue;
             }
             for (const auto& kinds : player.reportsAfter(frame))
-                *options.report << reportLine(world, kinds, false, backEnds.ads.takeCalls()) << '\n';
+                *options.report << reportLine(world, kinds, false, adCalls()) << '\n';
         }
     } catch (const std::exception& e) {
         if (options.report) *options.report << std::flush;
         errors << "starlane: frame " << world.frame() << ": " << e.what() << '\n';
         return 1;
     }
-    if (options.report) *options.report << reportLine(world, {}, true, backEnds.ads.takeCalls()) << '\n' << std::flush;
+    if (options.report) *options.report << reportLine(world, {}, true, adCalls()) << '\n' << std::flush;
     return 0;
 }
 

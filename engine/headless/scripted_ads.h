@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ads.h"
+#include "engine/core/records.h"
 
 namespace engine::headless {
 
@@ -37,16 +38,17 @@ public:
     void showRewardedVideo(std::string_view unit) override;
     std::vector<ValueMap> takeAnswers() override;
 
-    // The calls made since the last take, oldest first.
-    std::vector<Call> takeCalls() { return std::exchange(calls, {}); }
+    // The calls made since the last take, oldest first; at most BoundedRecord's limit, the newest.
+    std::vector<Call> takeCalls() { return calls_.take(); }
+    std::size_t callsDropped() const { return calls_.dropped(); }  // since the last take
     void queueAnswer(ValueMap answer) { pending_.push_back(std::move(answer)); }
 
-    std::vector<Call> calls;
     double bannerW = 0;
     double bannerH = 0;
     std::string status = "Not Ready";
 
 private:
+    BoundedRecord<Call> calls_;
     std::deque<ValueMap> pending_;
 };
 

@@ -59,40 +59,34 @@ void GameState::load() {
     case engine::StorageError::Kind::badName: break;
     }
     savesBlocked_ = true;
-    report("progress not loaded: " + error.message + "; no progress is saved in this run");
+    world().logOnce("progress not loaded: " + error.message + "; no progress is saved in this run");
 }
 
 void GameState::setAside(const std::string& why) {
     if (world().files().setAside(kFile)) {
-        report("progress not loaded: " + why + "; the file is set aside as " + kFile + ".unreadable");
+        world().logOnce("progress not loaded: " + why + "; the file is set aside as " + kFile + ".unreadable");
         return;
     }
     savesBlocked_ = true;
-    report("progress not loaded: " + why + "; the file cannot be set aside, so no progress is saved in this run");
+    world().logOnce("progress not loaded: " + why +
+                    "; the file cannot be set aside, so no progress is saved in this run");
 }
 
 void GameState::save() {
     if (savesBlocked_) {
-        report("progress not saved: " + kFile + " could not be read in this run");
+        world().logOnce("progress not saved: " + kFile + " could not be read in this run");
         return;
     }
     const double value = lvlpoints();
     if (!(value >= highest_)) {
-        report("progress not saved: \"lvlpoints\" " + text(value) + " is below the saved " + text(highest_));
+        world().logOnce("progress not saved: \"lvlpoints\" " + text(value) + " is below the saved " + text(highest_));
         return;
     }
     if (const auto error = world().files().saveMap(state, kFile)) {
-        report("progress not saved: " + error->message);
+        world().logOnce("progress not saved: " + error->message);
         return;
     }
     highest_ = value;
-    lastReport_.clear();
-}
-
-void GameState::report(const std::string& line) {
-    if (line == lastReport_) return;
-    lastReport_ = line;
-    world().log(line);
 }
 
 GameState* findGameState(engine::World& world) {

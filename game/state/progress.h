@@ -4,11 +4,11 @@
 // and on D.
 //
 // The file is never the loser: a load takes a file only when it is a good protected map with a
-// finite "lvlpoints" of 0 or more. A file with bad content is set aside as "state.dat.unreadable"
-// (the first room end then writes a fresh one); a file that cannot be read at all is left alone
+// finite "lvlpoints" of 0 or more. A file with bad content is set aside as "state.dat.unreadable",
+// the copies set aside before it numbered .1 to .4 (the first room end then writes a fresh file); a file that cannot be read at all is left alone
 // and no save is made for the rest of the run, since its real value is unknown. A save never
 // writes a value below the highest one read or written in the run. Every failure goes to the
-// debug log once; nothing is shown to the player.
+// debug log once per run, with its cause; nothing is shown to the player.
 #pragma once
 
 #include <string>
@@ -42,11 +42,9 @@ public:
 
 private:
     void setAside(const std::string& why);
-    void report(const std::string& line);
 
     double highest_ = 0;          // the highest "lvlpoints" read from or written to the file
     bool savesBlocked_ = false;   // the file could not be read: its value is unknown
-    std::string lastReport_;      // the last failure logged, so a repeat is not logged again
 };
 
 // The run's progress holder, active or not; null only in a run without one.

@@ -12,9 +12,10 @@ namespace game {
 inline constexpr std::string_view kRoomFile = "save.sav";
 
 // The script `savegame`: writes the current room's index to "save.sav", replacing the file
-// atomically; a failure goes to the debug log.
+// atomically; a failure goes to the debug log, once per run and cause.
 void savegame(engine::World& world);
-// The script `loadgame`: the number in "save.sav", when the file exists and holds one real.
+// The script `loadgame`: the number in "save.sav", when the file exists and holds one real; a file
+// that cannot be read or holds anything else goes to the debug log, once per run and cause.
 std::optional<double> loadgame(engine::World& world);
 
 class RoomSaver final : public engine::Instance {

@@ -23,8 +23,9 @@ protected:
         };
     }
 
-    // Runs a script and returns the status, with the report and the errors.
-    int run(const std::string& text, std::uint64_t seed, std::string& report, std::string& errors) {
+    // Runs a script and returns the status, with the report (when asked for) and the errors.
+    int run(const std::string& text, std::uint64_t seed, std::string& report, std::string& errors,
+            bool reports = true) {
         const auto file = folder.path() / "script.txt";
         std::ofstream(file) << text;
         std::ostringstream out;
@@ -33,7 +34,7 @@ protected:
         o.seed = seed;
         o.dataDir = folder.path();
         o.script = file;
-        o.report = &out;
+        if (reports) o.report = &out;
         const int status = engine::headless::runHeadless(game, o, err);
         report = out.str();
         errors = err.str();
@@ -117,6 +118,21 @@ TEST_F(HeadlessTest, ReportsComeInFrameOrderThenFileOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"3: a", "3:", "6: b", "6: a b", "9:"}));
 }
 
+// Records for reports are kept only when a report can take them.
+TEST_F(HeadlessTest, RunsWithoutReportsKeepNoRecords) {
+    static bool kept;
+    probe::hooks()["a.step"] = [](engine::Instance& i) {
+        i.world().log("step");
+        kept = !i.world().takeLogLines().empty();
+    };
+    for (const bool reports : {false, true}) {
+        kept = !reports;
+        std::string report, errors;
+        ASSERT_EQ(run("1 create a 0 0\n3 lift\n", 1, report, errors, reports), 0) << errors;
+        EXPECT_EQ(kept, reports);
+    }
+}
+
 TEST_F(HeadlessTest, InputCommandsReachTheGameAndEventsAreReportedSinceTheLastReport) {
     const std::string script =
         "1 create a 0 0\n"
@@ -152,6 +168,18 @@ TEST_F(HeadlessTest, AdCallsAreReportedInOrderSinceTheLastReport) {
     EXPECT_NE(first.find("\"ad_calls\":[[\"load_interstitial\"],[\"interstitial_status\",\"u\"]]"), std::string::npos)
         << first;
     EXPECT_NE(second.find("\"ad_calls\":[]"), std::string::npos) << second;
+}
+
+TEST_F(HeadlessTest, AdCallsBetweenReportsAreBoundedAndTheDroppedCounted) {
+    probe::hooks()["a.create"] = [](engine::Instance& i) {
+        for (int n = 0; n < 10003; ++n) i.world().ads().moveBanner(n, 0);
+    };
+    std::string report, errors;
+    ASSERT_EQ(run("1 create a 0 0\n1 report\n", 1, report, errors), 0) << errors;
+    const auto first = nlohmann::json::parse(report.substr(0, report.find('\n')));
+    ASSERT_EQ(first["ad_calls"].size(), 10000u);
+    EXPECT_EQ(first["ad_calls"][0], nlohmann::json::parse(R"(["move_banner",3,0])"));
+    EXPECT_EQ(first["log"].back(), "3 earlier ad calls not kept (10000 are kept between reports)");
 }
 
 TEST_F(HeadlessTest, LiftTapsWhereTheFingerIsAfterTheCommandsBeforeIt) {

@@ -82,4 +82,27 @@ TEST_F(ReportTest, BytesThatAreNotUtf8AreReplaced) {
     }
 }
 
+// Between two reports at most 10000 of each record are kept, the newest; the log says how many
+// earlier ones were not kept.
+TEST_F(ReportTest, RecordsBetweenReportsAreBounded) {
+    t.start();
+    for (int i = 0; i < 10003; ++i) t.world.log("line " + std::to_string(i));
+    for (int i = 0; i < 10005; ++i) t.world.playSound(0, 0, false);
+    for (int i = 0; i < 10001; ++i) t.world.stopAllSounds();
+    const auto report = nlohmann::json::parse(engine::headless::reportLine(t.world, {}, false));
+    EXPECT_EQ(report["sounds"].size(), 10000u);
+    EXPECT_EQ(report["sounds_stopped"].size(), 10000u);
+    ASSERT_EQ(report["log"].size(), 10003u);
+    EXPECT_EQ(report["log"][0], "5 earlier sounds not kept (10000 are kept between reports)");
+    EXPECT_EQ(report["log"][1], "1 earlier sound stops not kept (10000 are kept between reports)");
+    EXPECT_EQ(report["log"][2], "3 earlier log lines not kept (10000 are kept between reports)");
+    EXPECT_EQ(report["log"][3], "line 3");
+    EXPECT_EQ(report["log"].back(), "line 10002");
+
+    t.world.log("after");
+    const auto next = nlohmann::json::parse(engine::headless::reportLine(t.world, {}, false));
+    EXPECT_EQ(next["log"], nlohmann::json::array({"after"}));
+    EXPECT_TRUE(next["sounds"].empty());
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 #include "engine/core/storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <limits>
 
+#include "probe.h"
 #include "support/memory_file_system.h"
 #include "support/test_world.h"
 
@@ -158,11 +162,48 @@ TEST_F(StorageTest, ReadErrorIsToldApartFromBadContentAndBadFilesAreSetAside) {
     EXPECT_EQ(errorKind(files.loadMap("state.dat")), StorageError::Kind::io);
     fs.heal();
 
-    onDisk("state.dat.unreadable") = {1, 2, 3};
     ASSERT_TRUE(files.setAside("state.dat"));
     EXPECT_FALSE(files.exists("state.dat"));
-    EXPECT_EQ(loadedPoints("state.dat.unreadable"), 10000) << "an older set-aside file is replaced";
+    EXPECT_EQ(loadedPoints("state.dat.unreadable"), 10000);
     EXPECT_FALSE(files.setAside("state.dat")) << "nothing left to set aside";
+}
+
+// Every file set aside is kept, newest as ".unreadable", older ones numbered; past five the oldest
+// goes. A copy that cannot be moved on stops the set-aside, so none is written over.
+TEST_F(StorageTest, SetAsideFilesAreNumberedAndTheOldestDropped) {
+    for (std::uint8_t bad = 1; bad <= 7; ++bad) {
+        onDisk("state.dat") = {bad};
+        ASSERT_TRUE(files.setAside("state.dat")) << int(bad);
+    }
+    EXPECT_EQ(files.list(), (std::vector<std::string>{"state.dat.unreadable", "state.dat.unreadable.1",
+                                                      "state.dat.unreadable.2", "state.dat.unreadable.3",
+                                                      "state.dat.unreadable.4"}));
+    EXPECT_EQ(onDisk("state.dat.unreadable"), Bytes{7});
+    EXPECT_EQ(onDisk("state.dat.unreadable.1"), Bytes{6});
+    EXPECT_EQ(onDisk("state.dat.unreadable.4"), Bytes{3});
+
+    fs.files.erase("/data/state.dat.unreadable.4");
+    onDisk("state.dat") = {8};
+    fs.failAt(MemoryFileSystem::Step::rename);
+    EXPECT_FALSE(files.setAside("state.dat"));
+    fs.heal();
+    EXPECT_EQ(onDisk("state.dat"), Bytes{8});
+    EXPECT_EQ(onDisk("state.dat.unreadable"), Bytes{7});
+    EXPECT_EQ(onDisk("state.dat.unreadable.3"), Bytes{4});
+}
+
+// Temporary files of saves cut short ("NAME.tmp." and six letters or digits) are removed; anything
+// else is left alone.
+TEST_F(StorageTest, LeftoverTemporariesAreRemoved) {
+    for (const char* name : {"state.dat.tmp.Ab12Cd", "save.sav.tmp.zzzzzz", "state.dat", "notes.txt",
+                             "state.dat.tmp.short", "state.dat.tmp.Ab12Cd.keep", "state.dat.tmp.Ab-2Cd",
+                             ".tmp.Ab12Cd"})
+        onDisk(name) = {1};
+    EXPECT_EQ(files.removeTemporaries(), 2u);
+    EXPECT_EQ(files.list(), (std::vector<std::string>{".tmp.Ab12Cd", "notes.txt", "state.dat",
+                                                      "state.dat.tmp.Ab-2Cd", "state.dat.tmp.Ab12Cd.keep",
+                                                      "state.dat.tmp.short"}));
+    EXPECT_EQ(files.removeTemporaries(), 0u);
 }
 
 TEST_F(StorageTest, SaveThatFailsAtAnyStepLeavesTheOldFileLoadable) {
@@ -290,6 +331,77 @@ TEST(DiskStorageTest, SavesThroughRenameInAFreshUserOnlyFolder) {
     EXPECT_EQ(errorKind(files.loadMap("big.dat")), StorageError::Kind::badContent);
     EXPECT_TRUE(files.remove("big.dat"));
     EXPECT_TRUE(files.remove("big.dat")) << "removing a missing file leaves no file, which is success";
+}
+
+// Anything in the data folder that is not a regular file is refused at once, never opened in a way
+// that could block, and the error says what it is; a link to a regular file is read through.
+TEST(DiskStorageTest, ThingsThatAreNotFilesAreRefusedWithTheirCause) {
+    testing_support::TempFolder root;
+    engine::DiskFileSystem disk;
+    Files files(root.path(), disk, kKey);
+    const auto at = [&](const char* name) { return root.path() / name; };
+
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directories(at("folder") / "inside");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = at("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink(at("pipe"), at("to-pipe"));
+    std::filesystem::create_symlink("/dev/null", at("to-device"));
+    std::filesystem::create_symlink(at("loop-b"), at("loop-a"));
+    std::filesystem::create_symlink(at("loop-a"), at("loop-b"));
+    ASSERT_EQ(files.saveMap(progress(5), "good"), std::nullopt);
+    std::filesystem::create_symlink(at("good"), at("to-good"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe", "pipe: cannot be read: is a named pipe"},
+        {"folder", "folder: cannot be read: is a directory"},
+        {"socket", "socket: cannot be read: is a socket"},
+        {"to-pipe", "to-pipe: cannot be read: is a link to a named pipe"},
+        {"to-device", "to-device: cannot be read: is a link to a device"},
+        {"loop-a", "loop-a: cannot be read: is a loop of links"},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& error : {std::get<StorageError>(files.loadMap(name)),
+                                  std::get<StorageError>(files.readReals(name))}) {
+            EXPECT_EQ(error.kind, StorageError::Kind::io);
+            EXPECT_EQ(error.message, message);
+        }
+        EXPECT_FALSE(files.setAside(name)) << "only a regular file is set aside";
+    }
+    ::close(sock);
+    EXPECT_EQ(std::get<ValueMap>(files.loadMap("to-good")), progress(5));
+}
+
+// A failing save says which step failed and why, never with the random name of its temporary file,
+// so the same failure reads the same every time.
+TEST(DiskStorageTest, AFailingSaveNamesItsCauseTheSameEveryTime) {
+    testing_support::TempFolder root;
+    engine::DiskFileSystem disk;
+    Files files(root.path(), disk, kKey);
+    std::filesystem::create_directories(root.path() / "state.dat" / "inside");
+    const auto first = files.saveMap(progress(1), "state.dat");
+    const auto second = files.saveMap(progress(2), "state.dat");
+    ASSERT_NE(first, std::nullopt);
+    ASSERT_NE(second, std::nullopt);
+    EXPECT_EQ(first->message, "state.dat: cannot put the new file in place: is a directory");
+    EXPECT_EQ(first->message, second->message);
+    EXPECT_EQ(files.list(), std::vector<std::string>{}) << "no temporary file is left";
+}
+
+TEST(DiskStorageTest, AStartRemovesTheTemporariesOfSavesCutShort) {
+    const engine::GameDefinition game = probe::makeGame();
+    testing_support::TestWorld t(game);
+    for (const char* name : {"state.dat.tmp.Ab12Cd", "state.dat.tmp.x9Y8z7", "save.sav.tmp.000000", "save.sav"})
+        std::ofstream(t.temp.path() / name) << "1\n";
+    t.start();
+    EXPECT_EQ(t.files.list(), std::vector<std::string>{"save.sav"});
+    EXPECT_EQ(t.platform.lines, std::vector<std::string>{"removed 3 temporary files left by saves cut short"});
 }
 
 }  // namespace

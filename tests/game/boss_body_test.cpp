@@ -44,6 +44,7 @@ TEST(BossBodies, DeathAddsPointsThenSoundThenRoundPointOnceAtAnyValueBelowOne) {
         world.start();
         game::global(world, game::Global::points) = 100;
         auto& body = world.create(c.kind, 860, 384);
+        const engine::InstanceRef bodyRef = body.ref();  // the body is freed at the end of the frame it dies in
         EXPECT_EQ(std::get<double>(*engine::World::getField(body, c.field)), 110);
         engine::World::setField(body, c.field, 1.0);
         world.runFrame();  // the body steps before the bullets made after it
@@ -53,7 +54,7 @@ TEST(BossBodies, DeathAddsPointsThenSoundThenRoundPointOnceAtAnyValueBelowOne) {
         EXPECT_TRUE(body.alive());
         world.runFrame();
         world.runFrame();
-        EXPECT_FALSE(body.alive());
+        EXPECT_EQ(world.resolve(bodyRef), nullptr);
         ASSERT_EQ(audio.seen.size(), 1u);
         EXPECT_EQ(audio.seen[0], (std::pair<double, double>{100 + c.points, 0})) << "points before the sound";
         EXPECT_EQ(game::global(world, game::Global::roundpoints), 1);
@@ -73,12 +74,13 @@ TEST(BossBodies, BulletsNeededToBringDownEachBody) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.bullet);
         Arena a;
         auto& body = a.make(c.kind, 860, 384);
+        const engine::InstanceRef bodyRef = body.ref();
         for (int i = 0; i < c.bullets - 1; ++i) a.make(c.bullet, 860, 384);
         a.frames(2);
         EXPECT_TRUE(body.alive()) << "one bullet short";
         a.make(c.bullet, 860, 384);
         a.frames(2);
-        EXPECT_FALSE(body.alive());
+        EXPECT_EQ(a.world().resolve(bodyRef), nullptr);
         EXPECT_EQ(a.global(game::Global::roundpoints), 1);
     }
 }

@@ -74,9 +74,10 @@ TEST(BossGuns, CreationAndDeathPayNothingAndAGunDestroyedInAFireStepStillFires) 
 
     // boss2_gun2's first step plays moment 0, its fire state; at -1 hit points it dies in it.
     auto& gun = a.make("boss2_gun2", 500, 500);
+    const engine::InstanceRef gunRef = gun.ref();  // the gun is freed at the end of the frame it dies in
     a.set(gun, "hp", -1);
     a.frames();
-    EXPECT_FALSE(gun.alive());
+    EXPECT_EQ(a.world().resolve(gunRef), nullptr);
     EXPECT_EQ(a.count("boss2_gun2_bullet1"), 1u);
     const auto sounds = a.sounds();
     EXPECT_EQ(played(sounds, "snd_boss_explode"), 1);
@@ -89,6 +90,7 @@ TEST(BossGuns, CreationAndDeathPayNothingAndAGunDestroyedInAFireStepStillFires) 
 TEST(BossGuns, TwoHitsOnOneHitPointDestroyTheGunOnce) {
     Arena a;
     auto& gun = a.make("boss3_gun1", 500, 500);
+    const engine::InstanceRef gunRef = gun.ref();
     a.set(gun, "hp", 1);
     a.frames();  // the gun steps before the bullets made after it
     a.make("bullet_deneme_3", 500, 500);
@@ -98,7 +100,7 @@ TEST(BossGuns, TwoHitsOnOneHitPointDestroyTheGunOnce) {
     EXPECT_TRUE(gun.alive());
     a.sounds();
     a.frames(2);
-    EXPECT_FALSE(gun.alive());
+    EXPECT_EQ(a.world().resolve(gunRef), nullptr);
     EXPECT_EQ(played(a.sounds(), "snd_boss_explode"), 1);
 }
 
@@ -236,8 +238,9 @@ TEST(BossBullets, TheSecondGunsShotBurstsOnTheHazardThenWearsItDownAndIsGone) {
     }
     EXPECT_EQ(angles, (std::multiset<double>{190, 190, 200, 200, 210, 210, 220, 220, 230, 230, 240, 240, 250, 250}));
     EXPECT_TRUE(shot.alive());
+    const engine::InstanceRef shotRef = shot.ref();
     a.frames();
-    EXPECT_FALSE(shot.alive());
+    EXPECT_EQ(a.world().resolve(shotRef), nullptr);
     EXPECT_EQ(a.field(hazard, "hp") + a.field(other, "hp"), 999) << "one of the two loses one hit point";
 
     // A hazard showing another picture does not burst; it is still worn down.
@@ -265,12 +268,13 @@ TEST(BossBullets, StepsAndRemovalByKind) {
         SCOPED_TRACE(c.kind);
         Arena a;
         auto& b = a.make(c.kind, 100, 100);
+        const engine::InstanceRef ref = b.ref();
         b.setMotion(200, 20);
         b.image_angle = 0;
         a.frames();
         EXPECT_EQ(b.image_angle, c.turns ? 200 : 0);
         a.frames(20);
-        EXPECT_EQ(b.alive(), !c.removedOutside);
+        EXPECT_EQ(a.world().resolve(ref) != nullptr, !c.removedOutside);
     }
 }
 

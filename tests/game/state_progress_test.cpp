@@ -194,6 +194,20 @@ TEST(ProgressFile, ASaveThatFailsAtAnyStepLeavesTheOldFile) {
     }
 }
 
+TEST(ProgressFile, EachFailureCauseIsLoggedOncePerRun) {
+    using Step = test_support::MemoryFileSystem::Step;
+    MemoryWorld m(goodFile(101));
+    m.world.start();
+    for (Step step : {Step::write, Step::rename, Step::write, Step::rename}) {
+        m.fs.heal();
+        m.fs.failAt(step);
+        m.enter("lvlselect");
+    }
+    std::size_t failures = 0;
+    for (const auto& line : m.platform.lines) failures += line.find("progress not saved") != std::string::npos;
+    EXPECT_EQ(failures, 2U);
+}
+
 TEST(ProgressFile, ProgressIsNeverWrittenBackDown) {
     MemoryWorld m(goodFile(101));
     m.world.start();

@@ -20,9 +20,10 @@ public:
     void failAt(Step step) { failing_.insert(step); }
     void heal() { failing_.clear(); }
 
-    std::optional<std::vector<std::uint8_t>> read(const std::filesystem::path& path) override {
+    engine::ReadResult read(const std::filesystem::path& path) override {
         auto it = files.find(path.string());
-        if (fails(Step::read) || it == files.end()) return std::nullopt;
+        if (fails(Step::read)) return engine::StorageError{"permission denied"};
+        if (it == files.end()) return engine::StorageError{"no such file", engine::StorageError::Kind::missing};
         return it->second;
     }
 
