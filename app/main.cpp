@@ -1,4 +1,5 @@
 // starlane: the game in a window, or headless for tests, bots and benchmarks.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,14 @@
 #endif
 
 namespace {
+
+// This program's own file: the link the system keeps for it, else argv[0] (made absolute).
+std::filesystem::path executablePath(const char* argv0) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return self;
+    return std::filesystem::absolute(argv0, error);
+}
 
 int fail(const std::string& message) {
     std::cerr << "starlane: " << message << '\n';
@@ -31,7 +40,7 @@ int main(int argc, char** argv) {
 
     engine::GameDefinition game;
     try {
-        game = game::makeDefinition(game::defaultPaths(), !options.headless);
+        game = game::makeDefinition(game::findData(executablePath(argv[0])), !options.headless);
     } catch (const std::exception& e) {
         std::cerr << "starlane: cannot start: " << e.what() << '\n';
         return 1;

@@ -9,11 +9,12 @@
 #include "engine/headless/services.h"
 #include "game/common/globals.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace {
 
 void BM_BossOneRoomFrame(benchmark::State& state) {
-    const engine::GameDefinition game = game::makeDefinition(game::defaultPaths(), false);
+    const engine::GameDefinition game = game::makeDefinition(testing_support::sourceData(), false);
     engine::headless::HeadlessBackEnds backEnds{std::filesystem::temp_directory_path() / "starlane-bench", 1};
     engine::World world{game, backEnds.services(), 1};
     world.start(game.rooms.find("rmfifthr9"));

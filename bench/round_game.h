@@ -4,11 +4,12 @@
 
 #include "engine/core/world.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace bench {
 
 inline engine::GameDefinition makeRoundGame() {
-    engine::GameDefinition g = game::makeDefinition(game::defaultPaths(), false);
+    engine::GameDefinition g = game::makeDefinition(testing_support::sourceData(), false);
     g.rooms = {};
     engine::RoomDef room;
     room.name = "round";

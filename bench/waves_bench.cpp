@@ -16,11 +16,12 @@
 #include "game/common/globals.h"
 #include "game/starlane.h"
 #include "game/waves/spawner.h"
+#include "support/source_data.h"
 
 namespace {
 
 const engine::GameDefinition& realGame() {
-    static const engine::GameDefinition game = game::makeDefinition(game::defaultPaths(), false);
+    static const engine::GameDefinition game = game::makeDefinition(testing_support::sourceData(), false);
     return game;
 }
 
@@ -56,7 +57,7 @@ struct BenchWorld {
 };
 
 game::WavePlan plan(const engine::World& world) {
-    return game::planWaves(game::loadSlotTable(game::slotTablePath(game::defaultPaths().game)), world.kinds());
+    return game::planWaves(game::loadSlotTable(game::slotTablePath(testing_support::sourceData().game)), world.kinds());
 }
 
 bool alwaysDud(engine::World&, const game::WavePlan::Group&) { return false; }
@@ -108,7 +109,7 @@ public:
         auto& world = b_.world;
         world.create("score", 512, 384);
         game::global(world, game::Global::life) = 1e15;
-        game::global(world, game::Global::playerLevel) = 8;
+        game::global(world, game::Global::weaponLevel) = 8;
         world.create("spaceshiptwo", 128, 384);
         if (swept_) b_.backEnds.input.queue({{engine::InputEvent::Type::TouchDown, 0, 0, {200, 80}}});
     }

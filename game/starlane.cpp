@@ -1,5 +1,8 @@
 #include "game/starlane.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/manifest.h"
 #include "engine/core/room_file.h"
 #include "game/common/catalogue.h"
@@ -13,15 +16,31 @@
 #include "game/state/state.h"
 #include "game/waves/waves.h"
 
-#ifndef STARLANE_SOURCE_DIR
-#define STARLANE_SOURCE_DIR "."
+#ifndef STARLANE_DATA_FROM_BIN
+#define STARLANE_DATA_FROM_BIN "../share/starlane"
+#endif
+#ifndef STARLANE_INSTALL_DATA
+#define STARLANE_INSTALL_DATA "/usr/local/share/starlane"
 #endif
 
 namespace game {
 
-Paths defaultPaths() {
-    const std::filesystem::path root = STARLANE_SOURCE_DIR;
-    return {root / "assets", root / "game"};
+Paths dataUnder(const std::filesystem::path& root) { return {root / "assets", root / "game"}; }
+
+Paths findData(const std::filesystem::path& executable) {
+    const auto folder = executable.parent_path();
+    const std::filesystem::path candidates[] = {folder, (folder / STARLANE_DATA_FROM_BIN).lexically_normal(),
+                                                STARLANE_INSTALL_DATA};
+    std::string tried;
+    for (const auto& root : candidates) {
+        std::error_code error;
+        const auto paths = dataUnder(root);
+        if (std::filesystem::is_directory(paths.assets / "manifest", error) &&
+            std::filesystem::is_directory(paths.game, error))
+            return paths;
+        tried += (tried.empty() ? "" : ", ") + root.string();
+    }
+    throw std::runtime_error("no game data (assets/ and game/) in " + tried);
 }
 
 engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) {
@@ -30,8 +49,8 @@ engine::GameDefinition makeDefinition(const Paths& paths, bool checkAssetFiles) 
 
     Behaviours behaviours;
     registerState(behaviours, paths.game);
-    registerPlayer(behaviours);
-    registerEnemies(behaviours);
+    registerPlayer(behaviours, paths.game);
+    registerEnemies(behaviours, paths.game);
     registerWaves(behaviours, paths.game);
     registerBosses(behaviours, paths.game);
     registerScreens(behaviours);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, testing and playing need (Debian packages), then configures and builds.
+# Arguments are passed on to the CMake configure step (CI gives -DSTARLANE_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,5 +18,5 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build build -j"$jobs"

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::vector<double> starts;
     for (int run = 0; run < 5; ++run) {
         const auto begin = std::chrono::steady_clock::now();
-        const auto game = game::makeDefinition(game::defaultPaths(), true);
+        const auto game = game::makeDefinition(testing_support::sourceData(), true);
         if (engine::sdl::runDesktop(game, options(1)) != 0) return 1;
         starts.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }

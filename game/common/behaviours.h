@@ -27,13 +27,19 @@ public:
     // Kind `self` runs its collision handler against instances of kind `other`.
     void collide(std::string self, std::string other) { collisions_.emplace_back(std::move(self), std::move(other)); }
 
+    // A data file names `kind` at `where` ("file:line"); the catalogue refuses it when no kinds.txt
+    // lists it, so a misspelt name fails at start rather than when the game first uses it.
+    void nameKind(std::string kind, std::string where) { named_.emplace_back(std::move(kind), std::move(where)); }
+
     const Factory* find(std::string_view kind) const;
     const std::vector<std::pair<std::string, std::string>>& collisions() const { return collisions_; }
     const std::unordered_map<std::string, Factory>& all() const { return factories_; }
+    const std::vector<std::pair<std::string, std::string>>& namedKinds() const { return named_; }
 
 private:
     std::unordered_map<std::string, Factory> factories_;
     std::vector<std::pair<std::string, std::string>> collisions_;
+    std::vector<std::pair<std::string, std::string>> named_;  // kind, where
 };
 
 }  // namespace game

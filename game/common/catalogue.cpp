@@ -89,6 +89,8 @@ engine::KindTable loadCatalogue(const std::vector<std::filesystem::path>& files,
 
     for (const auto& [name, make] : behaviours.all())
         if (kinds.find(name) < 0) throw std::runtime_error("behaviour for kind '" + name + "', which no kinds.txt lists");
+    for (const auto& [kind, where] : behaviours.namedKinds())
+        if (kinds.find(kind) < 0) throw std::runtime_error(where + ": kind '" + kind + "', which no kinds.txt lists");
     for (const auto& [self, other] : behaviours.collisions()) {
         if (kinds.find(self) < 0 || kinds.find(other) < 0)
             throw std::runtime_error("collision between unknown kinds '" + self + "' and '" + other + "'");

@@ -9,7 +9,23 @@
 
 namespace game {
 
-enum class Global { life, points, roundpoints, playerLevel, playerLvl, reward, score2, interLoading, useTestAds, back_layer1, back_background1, count };
+// The C++ names differ from the game's where those mislead: `weaponLevel` is "playerLevel" (the
+// volley level that pickups raise), `upgradeLevel` is "playerLvl" (which holds 8). Scripts and
+// reports use the game's names.
+enum class Global {
+    life,
+    points,
+    roundpoints,
+    weaponLevel,
+    upgradeLevel,
+    reward,
+    score2,
+    interLoading,
+    useTestAds,
+    back_layer1,
+    back_background1,
+    count
+};
 
 // Names and start values, in slot order.
 std::vector<std::pair<std::string, double>> globalDefinitions();

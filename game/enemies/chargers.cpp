@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
@@ -17,27 +18,29 @@ namespace {
 
 struct ChargerKind {
     std::string_view kind;
-    double hp;
     bool drifts;
 };
 
-constexpr std::array<ChargerKind, 2> kChargers{{{"enemy6", 5, true}, {"enemy6stable", 6, false}}};
+// Hit points, pay and the rush per step are in hostiles.txt.
+constexpr std::array<ChargerKind, 2> kChargers{{
+    {.kind = "enemy6", .drifts = true},
+    {.kind = "enemy6stable", .drifts = false},
+}};
 
 constexpr double kBudget = 113;
 constexpr double kDriftSteps = 200;
-constexpr double kRush = 7.5;
 constexpr double kBand = 50;        // vertical gap, exclusive
-constexpr KillPay kPay{65, KillOrder::C, {}};
 
 class Charger final : public ScheduledEnemy {
 public:
-    explicit Charger(const ChargerKind* k) : ScheduledEnemy(kPay), k_(k) {}
+    Charger(const ChargerKind* k, double startHp, double rush, KillPay pay)
+        : ScheduledEnemy(startHp, std::move(pay)), k_(k), rush_(rush) {}
 
     double timer = 0;   // charge budget
     double timer2 = 0;  // drift countdown (drifting kind only)
 
     void onCreate() override {
-        hp = k_->hp;
+        takeStartHp();
         timer = kBudget;
         if (k_->drifts) timer2 = kDriftSteps;
         startSchedule();
@@ -65,20 +68,27 @@ private:
         if (!level) return;
         if (timer > 0) {
             timer -= 1;
-            x -= kRush;
+            x -= rush_;
         }
         // Spent: the step's rush is taken back at once, so the charger holds its place.
         if (timer == 0) {
             timer = 1;
-            x += kRush;
+            x += rush_;
         }
     }
 
     const ChargerKind* k_;
+    double rush_;
 };
 
 }  // namespace
 
-void registerChargers(Behaviours& b) { addHostiles<Charger>(b, kChargers); }
+void registerChargers(Behaviours& b, const EnemyTables& tables) {
+    for (const auto& charger : kChargers) {
+        const auto& numbers = tables.hostiles.row(charger.kind);
+        addHostile<Charger>(b, charger.kind, &charger, numbers.real("hp"), numbers.real("speed"),
+                            KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
+    }
+}
 
 }  // namespace game

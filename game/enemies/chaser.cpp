@@ -1,5 +1,7 @@
 // The homing chaser `enemy2`: no schedule and no fire; every step it takes a potential-field step
-// of 4 px toward the flown ship, going round every other instance that has a collision shape.
+// (its speed in hostiles.txt) toward the flown ship, going round every other instance that has a collision shape.
+#include <utility>
+
 #include "engine/core/motion.h"
 #include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
@@ -10,28 +12,31 @@ namespace game {
 
 namespace {
 
-constexpr double kHp = 8;
-constexpr double kStep = 4;
-constexpr KillPay kPay{65, KillOrder::C, {}};
-
 class Chaser final : public Hostile {
 public:
-    void onCreate() override { hp = kHp; }
+    Chaser(double startHp, double step, KillPay pay) : Hostile(startHp), step_(step), pay_(std::move(pay)) {}
+
+    void onCreate() override { takeStartHp(); }
     void onStep() override {
         deathTest();
         const auto kind = soleShipKind(world());
         if (!kind) return;
         if (const engine::Instance* ship = world().first(*kind))
-            engine::potentialStep(world(), *this, {ship->x, ship->y}, kStep);
+            engine::potentialStep(world(), *this, {ship->x, ship->y}, step_);
     }
-    void onDestroy() override { creditKill(*this, kPay); }
+    void onDestroy() override { creditKill(*this, pay_); }
+
+private:
+    double step_;  // toward the ship, per step
+    KillPay pay_;
 };
 
 }  // namespace
 
-void registerChaser(Behaviours& b) {
-    b.add<Chaser>("enemy2");
-    carryShipHit(b, "enemy2");
+void registerChaser(Behaviours& b, const EnemyTables& tables) {
+    const auto& numbers = tables.hostiles.row("enemy2");
+    addHostile<Chaser>(b, "enemy2", numbers.real("hp"), numbers.real("speed"),
+                       KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@
 
 namespace game {
 
-void registerEnemies(Behaviours& b);
+// Reads the enemies' tables (hostiles.txt, death_drop.txt) from the game's data folder.
+void registerEnemies(Behaviours& b, const std::filesystem::path& gameDir);
 // The enemy schedule, which must be timeline 0: the enemies start it by that number.
 void addEnemyTimelines(engine::TimelineTable& t, const std::filesystem::path& gameDir);
 

@@ -2,6 +2,7 @@
 // alike but for the constants of the family table.
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "game/enemies/kind_groups.h"
@@ -14,39 +15,38 @@ namespace {
 
 struct FamilyMember {
     std::string_view kind;
-    double hp;
-    double points;
     KillOrder order;
-    double driftSign;     // +1 normal, -1 mirrored
-    bool movementCase;    // the switch has a "movement" case; the sprite animates at a third
+    double driftSign;   // +1 normal, -1 mirrored
+    bool movementCase;  // the switch has a "movement" case; the sprite animates at a third
 };
 
+// Hit points and pay are in hostiles.txt.
 constexpr std::array<FamilyMember, 12> kFamily{{
-    {"enemy3", 8, 75, KillOrder::A, +1, true},
-    {"enemy31", 8, 75, KillOrder::A, -1, true},
-    {"enemy3_2", 9, 75, KillOrder::A, +1, false},
-    {"enemy3_21", 9, 75, KillOrder::A, -1, false},
-    {"enemy4_2", 10, 85, KillOrder::A, +1, false},
-    {"enemy4_21", 10, 85, KillOrder::A, -1, false},
-    {"enemy", 7, 60, KillOrder::B, +1, false},
-    {"enemy1", 7, 60, KillOrder::B, -1, false},
-    {"turret", 10, 200, KillOrder::B, +1, false},
-    {"turret1", 10, 200, KillOrder::B, -1, false},
-    {"turret2", 10, 250, KillOrder::B, +1, false},
-    {"turret21", 10, 250, KillOrder::B, -1, false},
+    {.kind = "enemy3", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = +1, .movementCase = true},
+    {.kind = "enemy31", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = -1, .movementCase = true},
+    {.kind = "enemy3_2", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = +1, .movementCase = false},
+    {.kind = "enemy3_21", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = -1, .movementCase = false},
+    {.kind = "enemy4_2", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = +1, .movementCase = false},
+    {.kind = "enemy4_21", .order = KillOrder::PointsSoundDropRoundPoint, .driftSign = -1, .movementCase = false},
+    {.kind = "enemy", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = +1, .movementCase = false},
+    {.kind = "enemy1", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = -1, .movementCase = false},
+    {.kind = "turret", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = +1, .movementCase = false},
+    {.kind = "turret1", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = -1, .movementCase = false},
+    {.kind = "turret2", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = +1, .movementCase = false},
+    {.kind = "turret21", .order = KillOrder::PointsSoundRoundPointDrop, .driftSign = -1, .movementCase = false},
 }};
 
 constexpr double kDriftSteps = 200;
 
 class DriftingEnemy final : public ScheduledEnemy {
 public:
-    explicit DriftingEnemy(const FamilyMember* m) : ScheduledEnemy({m->points, m->order, {}}), m_(m) {}
+    DriftingEnemy(const FamilyMember* m, double startHp, KillPay pay) : ScheduledEnemy(startHp, std::move(pay)), m_(m) {}
 
     double timer = 0;  // drift countdown
 
     void onCreate() override {
         timer = kDriftSteps;
-        hp = m_->hp;
+        takeStartHp();
         if (m_->movementCase) image_speed = 1.0 / 3;
         startSchedule();
     }
@@ -66,6 +66,12 @@ private:
 
 }  // namespace
 
-void registerFamily(Behaviours& b) { addHostiles<DriftingEnemy>(b, kFamily); }
+void registerFamily(Behaviours& b, const EnemyTables& tables) {
+    for (const auto& member : kFamily) {
+        const auto& numbers = tables.hostiles.row(member.kind);
+        addHostile<DriftingEnemy>(b, member.kind, &member, numbers.real("hp"),
+                                  KillPay{numbers.real("points"), member.order, {}, tables.deathDrop});
+    }
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // back in at the opposite edges.
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/motion.h"
 #include "engine/core/world.h"
@@ -12,44 +13,42 @@ namespace game {
 
 namespace {
 
-struct FlierKind {
-    std::string_view kind;
+// Their hit points, pay and speeds are in hostiles.txt.
+constexpr std::array<std::string_view, 4> kFliers{"enemy7_right", "enemy7_rightslow", "enemy7_left", "enemy7_leftslow"};
+
+struct FlierSpeeds {
     double hspeed;
     double vspeed;
 };
 
-constexpr std::array<FlierKind, 4> kFliers{{
-    {"enemy7_right", -5.5, 2.75},
-    {"enemy7_rightslow", -3.8, 2.5},
-    {"enemy7_left", -5.5, -2.75},
-    {"enemy7_leftslow", -3.8, -2.5},
-}};
-
-constexpr double kHp = 8;
-constexpr KillPay kPay{65, KillOrder::C, {}};
-
 class Flier final : public ScheduledEnemy {
 public:
-    explicit Flier(const FlierKind* k) : ScheduledEnemy(kPay), k_(k) {}
+    Flier(double startHp, FlierSpeeds speeds, KillPay pay) : ScheduledEnemy(startHp, std::move(pay)), speeds_(speeds) {}
 
     void onCreate() override {
-        hp = kHp;
+        takeStartHp();
         startSchedule();
     }
     void onStep() override {
         deathTest();
-        setHspeed(k_->hspeed);
-        setVspeed(k_->vspeed);
+        setHspeed(speeds_.hspeed);
+        setVspeed(speeds_.vspeed);
         runState(false);
     }
     void onOutsideRoom() override { engine::wrapByMotion(*this, world().roomWidth(), world().roomHeight()); }
 
 private:
-    const FlierKind* k_;
+    FlierSpeeds speeds_;
 };
 
 }  // namespace
 
-void registerFliers(Behaviours& b) { addHostiles<Flier>(b, kFliers); }
+void registerFliers(Behaviours& b, const EnemyTables& tables) {
+    for (const auto kind : kFliers) {
+        const auto& numbers = tables.hostiles.row(kind);
+        addHostile<Flier>(b, kind, numbers.real("hp"), FlierSpeeds{numbers.real("hspeed"), numbers.real("vspeed")},
+                          KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
+    }
+}
 
 }  // namespace game

@@ -1,8 +1,10 @@
-// What the enemies' hostile kinds share: hit points `hp`, the death test, and the ship-hit
+// What the enemies' hostile kinds share: hit points `hp` from their start value, the death test, and the ship-hit
 // routine on contact with a ship.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
@@ -26,21 +28,26 @@ public:
     void fields(engine::FieldList& f) override { f.add("hp", hp); }
 
 protected:
+    explicit Hostile(double startHp = 0) : startHp_(startHp) {}
+
+    // Sets `hp` to the kind's hit points (hostiles.txt); every Create does.
+    void takeStartHp() { hp = startHp_; }
+
     // Destroys the instance once `hp` is 0 or below; the caller's step goes on.
     void deathTest() {
         if (hp <= 0) world().destroy(*this);
     }
+
+private:
+    double startHp_;
 };
 
-// Adds kind `T` for every row of a constants table (rows have a `kind` name; each instance gets
-// its row), each carrying the ship-hit routine.
-template <class T, class Table>
-void addHostiles(Behaviours& b, const Table& table) {
-    for (const auto& row : table) {
-        const std::string kind(row.kind);
-        b.add<T>(kind, &row);
-        carryShipHit(b, kind);
-    }
+// Adds kind `T`, made with `args`, carrying the ship-hit routine.
+template <class T, class... Args>
+void addHostile(Behaviours& b, std::string_view kind, Args... args) {
+    const std::string name(kind);
+    b.add<T>(name, std::move(args)...);
+    carryShipHit(b, name);
 }
 
 }  // namespace game

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "game/common/behaviours.h"
+#include "game/enemies/tables.h"
 
 namespace game {
 
-void registerFamily(Behaviours& b);       // the twelve drifting enemies and turrets
-void registerChargers(Behaviours& b);     // enemy6, enemy6stable
-void registerFliers(Behaviours& b);       // the four diagonal fliers enemy7_*
-void registerChaser(Behaviours& b);       // the homing chaser enemy2
-void registerHazards(Behaviours& b);      // enemy21, enemy211
-void registerAsteroids(Behaviours& b);    // the nine large asteroids and their fragments
+void registerFamily(Behaviours& b, const EnemyTables& tables);       // the twelve drifting enemies and turrets
+void registerChargers(Behaviours& b, const EnemyTables& tables);     // enemy6, enemy6stable
+void registerFliers(Behaviours& b, const EnemyTables& tables);       // the four diagonal fliers enemy7_*
+void registerChaser(Behaviours& b, const EnemyTables& tables);       // the homing chaser enemy2
+void registerHazards(Behaviours& b, const EnemyTables& tables);      // enemy21, enemy211
+void registerAsteroids(Behaviours& b, const EnemyTables& tables);    // the nine large asteroids and their fragments
 void registerProjectiles(Behaviours& b);  // the enemy shot and the two duds
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/enemies/hostile.h"
 #include "game/enemies/kill.h"
@@ -29,7 +30,7 @@ public:
     void fields(engine::FieldList& f) override;
 
 protected:
-    explicit ScheduledEnemy(KillPay pay) : pay_(pay) {}
+    ScheduledEnemy(double startHp, KillPay pay) : Hostile(startHp), pay_(std::move(pay)) {}
     // The last two steps of every Create: the state before the first moment, and the schedule.
     void startSchedule();
     // Runs the script of the current state string once.

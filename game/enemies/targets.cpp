@@ -19,12 +19,12 @@ struct Marker {
 
 // In the order the enemies test them; the steps of several markers add up.
 constexpr std::array<Marker, 6> kMarkers{{
-    {"forward", 5.125, 0},
-    {"backward", -5.125, 0},
-    {"right", 0, 2.25},
-    {"left", 0, -2.25},
-    {"forwardnbackward", 0, 0},
-    {"rightnleft", 0, -4},
+    {.kind = "forward", .dx = 5.125, .dy = 0},
+    {.kind = "backward", .dx = -5.125, .dy = 0},
+    {.kind = "right", .dx = 0, .dy = 2.25},
+    {.kind = "left", .dx = 0, .dy = -2.25},
+    {.kind = "forwardnbackward", .dx = 0, .dy = 0},
+    {.kind = "rightnleft", .dx = 0, .dy = -4},
 }};
 
 }  // namespace

@@ -14,9 +14,9 @@ enum class Respawn {
 };
 
 enum class GameOverPoint {
-    A,  // (73 / ship x, 384): the display shows the score at the hit ship's x
-    B,  // (512, 384)
-    C,  // (0, 0)
+    AtShipScore,  // (73 / ship x, 384): the display shows the score at the hit ship's x
+    Centre,       // (512, 384)
+    Origin,       // (0, 0)
 };
 
 struct HitCell {

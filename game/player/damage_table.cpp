@@ -5,36 +5,36 @@ namespace game {
 // Chargers and diagonal fliers take 1.5, every other kind 1. The three turned entries follow each
 // other in every order, so they are tested at the direction plus one, two and three turn steps.
 const std::array<DamageEntry, 30> kDamageTable{{
-    {"enemy6stable", "hp", 1.5, false},      // 1
-    {"enemy7_rightslow", "hp", 1.5, false},  // 2
-    {"enemy7_leftslow", "hp", 1.5, false},   // 3
-    {"enemy6", "hp", 1.5, false},            // 4
-    {"enemy7_right", "hp", 1.5, false},      // 5
-    {"enemy7_left", "hp", 1.5, false},       // 6
-    {"enemy1", "hp", 1, false},              // 7
-    {"enemy31", "hp", 1, false},             // 8
-    {"enemy3_21", "hp", 1, false},           // 9
-    {"enemy4_21", "hp", 1, false},           // 10
-    {"turret1", "hp", 1, false},             // 11
-    {"turret21", "hp", 1, false},            // 12
-    {"boss1_4", "hp1", 1, false},            // 13
-    {"boss1_gun1", "hp", 1, false},          // 14
-    {"enemy", "hp", 1, true},                // 15
-    {"enemy2", "hp", 1, true},               // 16
-    {"enemy3", "hp", 1, true},               // 17
-    {"boss3_gun1", "hp", 1, false},          // 18
-    {"boss5_cinematic", "hp", 1, false},     // 19
-    {"boss3_cinematic", "hp", 1, false},     // 20
-    {"boss2_gun2", "hp", 1, false},          // 21
-    {"boss3_gun2", "hp", 1, false},          // 22
-    {"boss2_cinematic", "hp", 1, false},     // 23
-    {"boss2_cinematic", "hp", 1, false},     // 24
-    {"turret", "hp", 1, false},              // 25
-    {"boss2_gun1", "hp", 1, false},          // 26
-    {"turret2", "hp", 1, false},             // 27
-    {"enemy4_2", "hp", 1, false},            // 28
-    {"enemy3_2", "hp", 1, false},            // 29
-    {"boss4_cinematic", "hp", 1, false},     // 30
+    {.kind = "enemy6stable", .damage = 1.5},      // 1
+    {.kind = "enemy7_rightslow", .damage = 1.5},  // 2
+    {.kind = "enemy7_leftslow", .damage = 1.5},   // 3
+    {.kind = "enemy6", .damage = 1.5},            // 4
+    {.kind = "enemy7_right", .damage = 1.5},      // 5
+    {.kind = "enemy7_left", .damage = 1.5},       // 6
+    {.kind = "enemy1"},                           // 7
+    {.kind = "enemy31"},                          // 8
+    {.kind = "enemy3_21"},                        // 9
+    {.kind = "enemy4_21"},                        // 10
+    {.kind = "turret1"},                          // 11
+    {.kind = "turret21"},                         // 12
+    {.kind = "boss1_4", .field = "hp1"},          // 13
+    {.kind = "boss1_gun1"},                       // 14
+    {.kind = "enemy", .turned = true},            // 15
+    {.kind = "enemy2", .turned = true},           // 16
+    {.kind = "enemy3", .turned = true},           // 17
+    {.kind = "boss3_gun1"},                       // 18
+    {.kind = "boss5_cinematic"},                  // 19
+    {.kind = "boss3_cinematic"},                  // 20
+    {.kind = "boss2_gun2"},                       // 21
+    {.kind = "boss3_gun2"},                       // 22
+    {.kind = "boss2_cinematic"},                  // 23
+    {.kind = "boss2_cinematic"},                  // 24
+    {.kind = "turret"},                           // 25
+    {.kind = "boss2_gun1"},                       // 26
+    {.kind = "turret2"},                          // 27
+    {.kind = "enemy4_2"},                         // 28
+    {.kind = "enemy3_2"},                         // 29
+    {.kind = "boss4_cinematic"},                  // 30
 }};
 
 const std::array<int, 30> kTableOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,

@@ -10,9 +10,9 @@ namespace game {
 
 struct DamageEntry {
     std::string_view kind;
-    std::string_view field;  // the hit-point field the hit lowers
-    double damage;           // of every bullet kind but ship four's, which takes 2 from every kind
-    bool turned;             // tested with the bullet's shape turned a further step
+    std::string_view field = "hp";  // the hit-point field the hit lowers
+    double damage = 1;              // of every bullet kind but ship four's, which takes 2 from every kind
+    bool turned = false;            // tested with the bullet's shape turned a further step
 };
 
 // Entries 1 to 30 at indices 0 to 29. `boss2_cinematic` stands in it twice.

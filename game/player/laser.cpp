@@ -36,10 +36,12 @@ struct Beam {
 };
 
 constexpr std::array<Beam, 4> kBeams{{
-    {0.1, 85, 11, 8, {{{engine::kRed, 1}, {engine::kYellow, 0.5}}}, 2},
-    {0.5, 85, 10, 2, {{{engine::kRed, 1}, {engine::kYellow, 0.5}}}, 2},
-    {2, 85, 10, 2, {{{engine::kRed, 1}, {}}}, 1},
-    {1, 85, 10, 2, {{{engine::kYellow, 1}, {}}}, 1},
+    {.jitter = 0.1, .startDx = 85, .startDy = 11, .width = 8, .strokes = {{{engine::kRed, 1}, {engine::kYellow, 0.5}}},
+     .strokeCount = 2},
+    {.jitter = 0.5, .startDx = 85, .startDy = 10, .width = 2, .strokes = {{{engine::kRed, 1}, {engine::kYellow, 0.5}}},
+     .strokeCount = 2},
+    {.jitter = 2, .startDx = 85, .startDy = 10, .width = 2, .strokes = {{{engine::kRed, 1}, {}}}, .strokeCount = 1},
+    {.jitter = 1, .startDx = 85, .startDy = 10, .width = 2, .strokes = {{{engine::kYellow, 1}, {}}}, .strokeCount = 1},
 }};
 
 constexpr double kProbeStep = 48;

@@ -1,6 +1,6 @@
 // Pickups drift left at 4.5 px per step and are used up by the touch of any ship, in its grace
 // too. The weapon upgrade raises the weapon level by one, to 8 at most; the plain pickup does
-// nothing more. The death drop makes them by number (159 the upgrade, 160 to 162 the plain one).
+// nothing more. The death drop makes them (enemies/death_drop.txt).
 #include <string>
 
 #include "engine/core/world.h"
@@ -22,7 +22,7 @@ public:
 
     void onDestroy() override {
         if (!upgrade_) return;
-        double& level = global(world(), Global::playerLevel);
+        double& level = global(world(), Global::weaponLevel);
         if (level <= 7) level += 1;
     }
 

@@ -18,26 +18,26 @@ constexpr double kSpeed = 9;
 
 struct BulletTraits {
     std::string_view kind;
-    bool flatDamage;       // 2 to every kind instead of the table's 1.5 or 1
-    double turn;           // turn step of the turned tests; 0 for none
-    bool speedAtCreation;  // horizontal speed 9 at creation, instead of speed 9 set in every step
-    bool leavesRoom;       // destroyed once wholly outside the room
-    bool invisible;        // draws nothing and leaves the drawing alpha at 0.1
-    bool launchAngle;      // has the `angle` field its creator sets
-    std::span<const int> order;  // entry numbers of the damage table
+    bool flatDamage = false;       // 2 to every kind instead of the table's 1.5 or 1
+    double turn = 45;              // turn step of the turned tests; 0 for none
+    bool speedAtCreation = false;  // horizontal speed 9 at creation, instead of speed 9 set in every step
+    bool leavesRoom = true;        // destroyed once wholly outside the room
+    bool invisible = false;        // draws nothing and leaves the drawing alpha at 0.1
+    bool launchAngle = false;      // has the `angle` field its creator sets
+    std::span<const int> order = kTableOrder;  // entry numbers of the damage table
 };
 
 // Ships one, two and five fire kinds of their own that follow bullet_deneme_3 in everything.
 constexpr std::array<BulletTraits, 8> kBullets{{
-    {"bullet_deneme_3", false, 45, false, true, false, false, kTableOrder},
-    {"bullet_deneme_4", false, 45, false, true, false, false, kTableOrder},
-    {"bullet3", false, 45, false, true, false, false, kTableOrder},
-    {"bullet_deneme_1", false, 45, false, true, false, false, kTableOrder},
-    {"bullet_deneme_6", true, 45, false, true, true, false, kTableOrder},
-    {"bullet_deneme_2", false, -45, false, true, false, false, kDeneme2Order},
-    {"bullet", false, 0, true, true, false, false, kBulletOrder},
+    {.kind = "bullet_deneme_3"},
+    {.kind = "bullet_deneme_4"},
+    {.kind = "bullet3"},
+    {.kind = "bullet_deneme_1"},
+    {.kind = "bullet_deneme_6", .flatDamage = true, .invisible = true},
+    {.kind = "bullet_deneme_2", .turn = -45, .order = kDeneme2Order},
+    {.kind = "bullet", .turn = 0, .speedAtCreation = true, .order = kBulletOrder},
     // The special bullet's burst: it flies on outside the room.
-    {"rewardedadsrewardbullet", false, 45, false, false, false, true, kTableOrder},
+    {.kind = "rewardedadsrewardbullet", .leavesRoom = false, .launchAngle = true},
 }};
 
 class PlayerBullet : public engine::Instance {

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void registerPlayer(Behaviours& b) {
-    registerShips(b);
+void registerPlayer(Behaviours& b, const std::filesystem::path& gameDir) {
+    registerShips(b, gameDir);
     registerPlayerBullets(b);
     registerSpecialBullet(b);
     registerPickups(b);

@@ -1,14 +1,17 @@
 // The player ships. A ship heads for the held touch, fires its volley on its own while a score
-// object is in range, spends its first 160 steps in a respawn grace, turns into another kind at
-// that kind's switch marker and wraps at the room's edges. The five kinds differ only by their
-// ShipTraits. Also the ship toggle `activate`.
+// object is in range, spends its first steps in a respawn grace, turns into another kind at that
+// kind's switch marker and wraps at the room's edges. The five kinds differ only by their
+// ShipTraits and their numbers in ships.txt. Also the ship toggle `activate`.
 #include <array>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/canvas.h"
 #include "engine/core/geometry.h"
 #include "engine/core/key_codes.h"
 #include "engine/core/motion.h"
+#include "engine/core/text_lines.h"
 #include "engine/core/world.h"
 #include "game/common/fire_range.h"
 #include "game/common/globals.h"
@@ -21,7 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGraceSteps = 160;
 // The pointer steers within these bounds, both included.
 constexpr double kSteerRight = 900;
 constexpr double kSteerBottom = engine::kCanvas.height;
@@ -31,7 +33,8 @@ constexpr std::array<std::string_view, 5> kMarkers{"switchmarker1", "switchmarke
 
 class Ship : public engine::Instance {
 public:
-    explicit Ship(int index) : index_(index), traits_(&kShips.at(static_cast<std::size_t>(index))) {}
+    Ship(int index, ShipNumbers numbers)
+        : index_(index), traits_(&kShips.at(static_cast<std::size_t>(index))), numbers_(numbers) {}
 
     void fields(engine::FieldList& f) override {
         f.add("xx", xx);
@@ -54,14 +57,14 @@ public:
         shotSound_ = w.assets().sound("snd_spaceship_bullet");
         if (traits_->drawsBeams) laser_.resolve(w);
 
-        image_speed = traits_->animation;
-        setAlarm(traits_->graceAlarm, kGraceSteps);
+        image_speed = numbers_.animation;
+        setAlarm(traits_->graceAlarm, numbers_.graceSteps);
         const double life = global(w, Global::life);
-        if (traits_->gameOverAtOrBelowZero ? life <= 0 : life == 0) w.gotoRoom("room18");
+        if (traits_->gameOverAt == GameOverAt::ZeroOrBelow ? life <= 0 : life == 0) w.gotoRoom("room18");
         xx = 0;
         yy = 0;
-        spd = 9;
-        time = traits_->time;
+        spd = numbers_.speed;
+        time = numbers_.fireWait;
         timer = 0;
         laser_.Facing = direction();
     }
@@ -87,7 +90,7 @@ public:
 
     // Ship one's half of the ship toggle.
     void onKeyRelease(engine::KeyCode code) override {
-        if (code != engine::key::f1 || !traits_->toggleOnF1Release) return;
+        if (code != engine::key::f1 || !traits_->togglesOnF1Release) return;
         auto& w = world();
         w.deactivate(toggle_);
         w.activate(w.kinds().require("deactivate"));
@@ -173,6 +176,7 @@ private:
 
     int index_;
     const ShipTraits* traits_;
+    ShipNumbers numbers_;
     Laser laser_;  // drawn by ship four only
 
     std::array<engine::KindId, 5> ships_{};
@@ -222,10 +226,22 @@ std::array<engine::KindId, 5> shipKindIds(const engine::World& world) {
     return ids;
 }
 
-void registerShips(Behaviours& b) {
+void registerShips(Behaviours& b, const std::filesystem::path& gameDir) {
+    const engine::Table table(gameDir / "player" / "ships.txt", {"kind", "frame_steps", "fire_wait", "speed", "grace"});
+    if (table.rows().size() != kShips.size())
+        throw std::runtime_error(table.file().string() + ": expected a row for each of the " +
+                                 std::to_string(kShips.size()) + " ship kinds, in their order");
     for (std::size_t i = 0; i < kShips.size(); ++i) {
+        const auto& row = table.rows()[i];
         const std::string kind(kShips[i].kind);
-        b.add<Ship>(kind, static_cast<int>(i));
+        if (row.word("kind") != kind) row.fail("kind", "expected ship kind '" + kind + "' here");
+        const int frameSteps = row.whole("frame_steps", 1'000);
+        if (frameSteps == 0) row.fail("frame_steps", "a frame shows for at least one step");
+        const ShipNumbers numbers{.animation = 1.0 / frameSteps,
+                                  .fireWait = row.whole("fire_wait"),
+                                  .speed = row.real("speed"),
+                                  .graceSteps = row.whole("grace")};
+        b.add<Ship>(kind, static_cast<int>(i), numbers);
         for (const auto marker : kMarkers) b.collide(kind, std::string(marker));
     }
     b.add<ShipToggle>("activate");

@@ -12,17 +12,17 @@ namespace game {
 
 namespace {
 
-// Where the game-over display goes. Form A puts it at 73 / x so that it draws the score at the
+// Where the game-over display goes. AtShipScore puts it at 73 / x so that it draws the score at the
 // ship's x; a ship at x 0 would make that infinite, so the display then stands at 0 and finds the
 // ship's x in its `score_x` field, which the routine fills in every form.
 engine::Point gameOverPoint(GameOverPoint form, double shipX) {
     switch (form) {
-        case GameOverPoint::A: {
+        case GameOverPoint::AtShipScore: {
             const double x = 73 / shipX;
             return {std::isfinite(x) ? x : 0, 384};
         }
-        case GameOverPoint::B: return {512, 384};
-        case GameOverPoint::C: return {0, 0};
+        case GameOverPoint::Centre: return {512, 384};
+        case GameOverPoint::Origin: return {0, 0};
     }
     return {0, 0};
 }

@@ -1,4 +1,5 @@
-// The five ship kinds: what they share is the Ship behaviour, what differs is this table.
+// The five ship kinds: what they share is the Ship behaviour, what differs is this table and their
+// numbers in ships.txt.
 #pragma once
 
 #include <array>
@@ -12,28 +13,39 @@ namespace game {
 // How a ship's volley is laid out at each weapon level (volleys.h).
 enum class VolleyShape { Fan, Rows, Block, Single };
 
+// How a volley's direction meets the bullet's own.
+enum class BulletDirection {
+    Set,     // the volley direction replaces it
+    Turned,  // the volley direction is added to it
+};
+
+// The life at which the ship goes to the game-over room.
+enum class GameOverAt { ExactlyZero, ZeroOrBelow };
+
 struct ShipTraits {
     std::string_view kind;
     std::string_view normalSprite;  // shown once the respawn grace is over
-    double animation;               // sprite frames per step
-    double time;                    // fire period minus one
-    int graceAlarm;                 // the alarm that ends the respawn grace
+    int graceAlarm = 0;             // the alarm that ends the respawn grace
     std::string_view bullet;
-    VolleyShape volley;
-    bool turnsBullets;          // adds the volley direction to the bullet's own rather than setting it
-    bool gameOverAtOrBelowZero;  // goes to the game-over room at life <= 0, not only at exactly 0
-    bool toggleOnF1Release;     // has the ship toggle's F1-release handler
-    bool drawsBeams;            // draws the laser beams around its sprite
+    VolleyShape volley = VolleyShape::Fan;
+    BulletDirection bulletDirection = BulletDirection::Set;
+    GameOverAt gameOverAt = GameOverAt::ExactlyZero;
+    bool togglesOnF1Release = false;  // has the ship toggle's F1-release handler
+    bool drawsBeams = false;          // draws the laser beams around its sprite
 };
 
 inline constexpr std::array<ShipTraits, 5> kShips{{
-    {"playerspaceship", "sp_spaceship", 1.0 / 3, 22, 0, "bullet_deneme_4", VolleyShape::Fan, true, true, true, false},
-    {"spaceshiptwo", "sp_spaceship2", 1.0 / 3, 22, 1, "bullet3", VolleyShape::Rows, false, false, false, false},
-    {"spaceshipthree", "sp_spaceship3", 1.0 / 6, 22, 2, "bullet_deneme_3", VolleyShape::Block, false, false, false,
-     false},
-    {"spaceshipfour", "sp_spaceship4", 1.0 / 3, 5, 3, "bullet_deneme_6", VolleyShape::Single, false, false, false,
-     true},
-    {"spaceshipfive", "sp_spaceship5", 1.0 / 3, 15, 4, "bullet_deneme_1", VolleyShape::Fan, true, false, false, false},
+    {.kind = "playerspaceship", .normalSprite = "sp_spaceship", .graceAlarm = 0, .bullet = "bullet_deneme_4",
+     .volley = VolleyShape::Fan, .bulletDirection = BulletDirection::Turned, .gameOverAt = GameOverAt::ZeroOrBelow,
+     .togglesOnF1Release = true},
+    {.kind = "spaceshiptwo", .normalSprite = "sp_spaceship2", .graceAlarm = 1, .bullet = "bullet3",
+     .volley = VolleyShape::Rows},
+    {.kind = "spaceshipthree", .normalSprite = "sp_spaceship3", .graceAlarm = 2, .bullet = "bullet_deneme_3",
+     .volley = VolleyShape::Block},
+    {.kind = "spaceshipfour", .normalSprite = "sp_spaceship4", .graceAlarm = 3, .bullet = "bullet_deneme_6",
+     .volley = VolleyShape::Single, .drawsBeams = true},
+    {.kind = "spaceshipfive", .normalSprite = "sp_spaceship5", .graceAlarm = 4, .bullet = "bullet_deneme_1",
+     .volley = VolleyShape::Fan, .bulletDirection = BulletDirection::Turned},
 }};
 
 static_assert([] {
@@ -44,6 +56,14 @@ static_assert([] {
 
 // 0 to 4 for the five ship kinds in the order of kShips, -1 for any other kind.
 int shipIndex(const engine::World& world, engine::KindId kind);
+
+// A ship kind's numbers, from ships.txt.
+struct ShipNumbers {
+    double animation;  // sprite frames per step
+    int fireWait;      // where the fire timer starts again
+    double speed;
+    int graceSteps;
+};
 
 // The kind ids of the five ship kinds, in the order of kShips.
 std::array<engine::KindId, 5> shipKindIds(const engine::World& world);

@@ -9,41 +9,52 @@ namespace game {
 
 namespace {
 
-// Ships one and five: a fan from the ship's position.
-constexpr VolleyShot kFan1[] = {{0, 0, 0, false}};
-constexpr VolleyShot kFan2[] = {{0, 0, 15, true}};
-constexpr VolleyShot kFan3[] = {{0, 0, 15, true}, {0, 0, 30, true}};
-constexpr VolleyShot kFan4[] = {{0, 0, 15, true}, {0, 0, 30, true}, {0, 0, 45, true}};
-constexpr VolleyShot kFan5[] = {{0, 0, 15, true}, {0, 0, 30, true}, {0, 0, 45, true}, {0, 0, 60, true}};
-constexpr VolleyShot kFan6[] = {{0, 0, 15, true}, {0, 0, 30, true}, {0, 0, 45, true}, {0, 0, 60, true},
-                                {0, 0, 70, true}};
-constexpr VolleyShot kFan7[] = {{0, 0, 7.5, true}, {0, 0, 15, true}, {0, 0, 30, true}, {0, 0, 45, true},
-                                {0, 0, 60, true},  {0, 0, 70, true}};
+// Ships one and five: a fan from the ship's position. An empty shot is one bullet straight ahead.
+constexpr VolleyShot kFan1[] = {{}};
+constexpr VolleyShot kFan2[] = {{.direction = 15, .mirrored = true}};
+constexpr VolleyShot kFan3[] = {{.direction = 15, .mirrored = true}, {.direction = 30, .mirrored = true}};
+constexpr VolleyShot kFan4[] = {{.direction = 15, .mirrored = true}, {.direction = 30, .mirrored = true},
+                                {.direction = 45, .mirrored = true}};
+constexpr VolleyShot kFan5[] = {{.direction = 15, .mirrored = true}, {.direction = 30, .mirrored = true},
+                                {.direction = 45, .mirrored = true}, {.direction = 60, .mirrored = true}};
+constexpr VolleyShot kFan6[] = {{.direction = 15, .mirrored = true}, {.direction = 30, .mirrored = true},
+                                {.direction = 45, .mirrored = true}, {.direction = 60, .mirrored = true},
+                                {.direction = 70, .mirrored = true}};
+constexpr VolleyShot kFan7[] = {{.direction = 7.5, .mirrored = true}, {.direction = 15, .mirrored = true},
+                                {.direction = 30, .mirrored = true}, {.direction = 45, .mirrored = true},
+                                {.direction = 60, .mirrored = true}, {.direction = 70, .mirrored = true}};
 
 // Ship two: parallel rows, all flying straight ahead.
-constexpr VolleyShot kRows1[] = {{0, 0, 0, false}};
-constexpr VolleyShot kRows2[] = {{0, 16, 0, true}};
-constexpr VolleyShot kRows3[] = {{0, 16, 0, true}, {0, 32, 0, true}};
-constexpr VolleyShot kRows4[] = {{0, 16, 0, true}, {0, 32, 0, true}, {0, 48, 0, true}};
-constexpr VolleyShot kRows5[] = {{0, 16, 0, true}, {0, 32, 0, true}, {0, 48, 0, true}, {0, 64, 0, true}};
-constexpr VolleyShot kRows6[] = {{0, 16, 0, true}, {0, 32, 0, true}, {0, 48, 0, true}, {0, 64, 0, true},
-                                 {0, 80, 0, true}};
-constexpr VolleyShot kRows7[] = {{0, 16, 0, true}, {0, 32, 0, true}, {0, 48, 0, true}, {0, 64, 0, true},
-                                 {0, 80, 0, true}, {0, 96, 0, true}};
+constexpr VolleyShot kRows1[] = {{}};
+constexpr VolleyShot kRows2[] = {{.dy = 16, .mirrored = true}};
+constexpr VolleyShot kRows3[] = {{.dy = 16, .mirrored = true}, {.dy = 32, .mirrored = true}};
+constexpr VolleyShot kRows4[] = {{.dy = 16, .mirrored = true}, {.dy = 32, .mirrored = true},
+                                 {.dy = 48, .mirrored = true}};
+constexpr VolleyShot kRows5[] = {{.dy = 16, .mirrored = true}, {.dy = 32, .mirrored = true},
+                                 {.dy = 48, .mirrored = true}, {.dy = 64, .mirrored = true}};
+constexpr VolleyShot kRows6[] = {{.dy = 16, .mirrored = true}, {.dy = 32, .mirrored = true},
+                                 {.dy = 48, .mirrored = true}, {.dy = 64, .mirrored = true},
+                                 {.dy = 80, .mirrored = true}};
+constexpr VolleyShot kRows7[] = {{.dy = 16, .mirrored = true}, {.dy = 32, .mirrored = true},
+                                 {.dy = 48, .mirrored = true}, {.dy = 64, .mirrored = true},
+                                 {.dy = 80, .mirrored = true}, {.dy = 96, .mirrored = true}};
 
 // Ship three: two outer bullets level with the ship and a column 24 px behind it; from level 5
 // on the column has a bullet at +8 and none at -8.
-constexpr VolleyShot kBlock1[] = {{0, 0, 0, false}};
-constexpr VolleyShot kBlock2[] = {{0, 64, 0, true}};
-constexpr VolleyShot kBlock3[] = {{0, 64, 0, true}, {-24, 0, 0, false}};
-constexpr VolleyShot kBlock4[] = {{0, 64, 0, true}, {-24, 8, 0, true}};
-constexpr VolleyShot kBlock5[] = {{0, 64, 0, true}, {-24, 8, 0, false}, {-24, 16, 0, true}};
-constexpr VolleyShot kBlock6[] = {{0, 64, 0, true}, {-24, 8, 0, false}, {-24, 16, 0, true}, {-24, 24, 0, true}};
-constexpr VolleyShot kBlock7[] = {{0, 64, 0, true},  {-24, 8, 0, false}, {-24, 16, 0, true},
-                                  {-24, 24, 0, true}, {-24, 32, 0, true}};
+constexpr VolleyShot kBlock1[] = {{}};
+constexpr VolleyShot kBlock2[] = {{.dy = 64, .mirrored = true}};
+constexpr VolleyShot kBlock3[] = {{.dy = 64, .mirrored = true}, {.dx = -24}};
+constexpr VolleyShot kBlock4[] = {{.dy = 64, .mirrored = true}, {.dx = -24, .dy = 8, .mirrored = true}};
+constexpr VolleyShot kBlock5[] = {{.dy = 64, .mirrored = true}, {.dx = -24, .dy = 8},
+                                  {.dx = -24, .dy = 16, .mirrored = true}};
+constexpr VolleyShot kBlock6[] = {{.dy = 64, .mirrored = true}, {.dx = -24, .dy = 8},
+                                  {.dx = -24, .dy = 16, .mirrored = true}, {.dx = -24, .dy = 24, .mirrored = true}};
+constexpr VolleyShot kBlock7[] = {{.dy = 64, .mirrored = true}, {.dx = -24, .dy = 8},
+                                  {.dx = -24, .dy = 16, .mirrored = true}, {.dx = -24, .dy = 24, .mirrored = true},
+                                  {.dx = -24, .dy = 32, .mirrored = true}};
 
 // Ship four: one bullet at its gun line, at every level.
-constexpr VolleyShot kSingle[] = {{0, 10, 0, false}};
+constexpr VolleyShot kSingle[] = {{.dy = 10}};
 
 using Row = std::span<const VolleyShot>;
 constexpr std::array<Row, 7> kFan{kFan1, kFan2, kFan3, kFan4, kFan5, kFan6, kFan7};
@@ -72,17 +83,17 @@ std::span<const VolleyShot> volleyRow(VolleyShape shape, double weaponLevel) {
 
 void fireVolley(engine::Instance& ship, const ShipTraits& traits, engine::KindId bulletKind) {
     auto& world = ship.world();
-    const double level = global(world, Global::playerLevel);
+    const double level = global(world, Global::weaponLevel);
     // Ship three's second level also asks for an upgrade level of 1 or more.
-    if (traits.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::playerLvl) < 1)
+    if (traits.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::upgradeLevel) < 1)
         return;
     auto shoot = [&](double dx, double dy, double d) {
         auto& bullet = world.create(bulletKind, ship.x + dx, ship.y + dy);
-        bullet.setDirection(traits.turnsBullets ? bullet.direction() + d : d);
+        bullet.setDirection(traits.bulletDirection == BulletDirection::Turned ? bullet.direction() + d : d);
     };
     for (const auto& shot : volleyRow(traits.volley, level)) {
-        shoot(shot.dx, shot.dy, shot.d);
-        if (shot.mirrored) shoot(shot.dx, -shot.dy, -shot.d);
+        shoot(shot.dx, shot.dy, shot.direction);
+        if (shot.mirrored) shoot(shot.dx, -shot.dy, -shot.direction);
     }
 }
 

@@ -9,12 +9,13 @@
 namespace game {
 
 // One bullet of a volley: its offset from the ship (y down) and its direction (counter-clockwise).
-// With `mirrored` it stands for the pair (dx, dy, d) and (dx, -dy, -d), as the tables' "±" does.
+// With `mirrored` it stands for the pair (dx, dy, direction) and (dx, -dy, -direction), as the
+// tables' "±" does.
 struct VolleyShot {
-    double dx;
-    double dy;
-    double d;
-    bool mirrored;
+    double dx = 0;
+    double dy = 0;
+    double direction = 0;
+    bool mirrored = false;
 };
 
 // The row of a volley shape for a weapon level: levels 1 to 6 have their own, 7 and above share

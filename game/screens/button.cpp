@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/canvas.h"
 #include "engine/core/key_codes.h"
 
 namespace game {
@@ -17,8 +16,6 @@ constexpr engine::Colour kOrange = engine::Colour::fromPacked(4235519);
 void addTouchKeys(engine::World& world, const std::vector<TouchKey>& keys) {
     for (const TouchKey& k : keys) world.touchKeys().add(k.rect, k.code);
 }
-
-void setGuiSize(engine::Draw& draw) { draw.setGuiSize(engine::kCanvas.width, engine::kCanvas.height); }
 
 void applySettings(engine::World& world, Settings settings) {
     engine::Draw& draw = world.draw();
@@ -65,7 +62,7 @@ void Button::onStep() {
                 act(Via::pressInStep);
                 break;
             }
-    if (spec_.setsGuiSize) setGuiSize(world().draw());
+    if (spec_.setsGuiSize) world().draw().setCanvasGui();
 }
 
 void Button::onDraw(engine::Draw& draw) {
@@ -77,7 +74,7 @@ void Button::onDraw(engine::Draw& draw) {
 }
 
 void Button::onDrawGui(engine::Draw& draw) {
-    if (spec_.setsGuiSize) setGuiSize(draw);
+    if (spec_.setsGuiSize) draw.setCanvasGui();
 }
 
 void Button::onKeyPress(engine::KeyCode code) {
@@ -94,7 +91,7 @@ void Button::onKeyHeld(engine::KeyCode code) {
 
 void Button::onTap(engine::Point) {
     addTouchKeys(world(), spec_.keys);
-    if (spec_.setsGuiSize) setGuiSize(world().draw());
+    if (spec_.setsGuiSize) world().draw().setCanvasGui();
 }
 
 bool Button::ready() const { return mpos == 0 || !spec_.eventsWaitForMpos; }

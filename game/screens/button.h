@@ -54,7 +54,7 @@ struct ButtonSpec {
     bool navigates = false;      // runs the keyboard navigation step in its step
     bool eventsWaitForMpos = true;  // false: the key events act whatever `mpos` holds
     bool declaresSpace = false;  // declares `space` (64, read by nothing)
-    bool setsGuiSize = true;     // sets the GUI layer to 1024 by 768 in step, draw-GUI and tap
+    bool setsGuiSize = true;     // sets the GUI layer to the canvas size in step, draw-GUI and tap
     Settings settings = Settings::none;
     std::string_view caption{};    // drawn at captionAt, before the label
     engine::Point captionAt{};
@@ -98,8 +98,6 @@ private:
 
 // Adds touch keys to the game-wide registry, as a tap does for an active button.
 void addTouchKeys(engine::World& world, const std::vector<TouchKey>& keys);
-// The GUI layer size that every screen control sets.
-void setGuiSize(engine::Draw& draw);
 // The drawing settings of Settings::menu or Settings::pause.
 void applySettings(engine::World& world, Settings settings);
 

@@ -50,7 +50,7 @@ public:
             world().create(mainMenu_, kMainMenuAt.x, kMainMenuAt.y);
             world().create(resume_, kResumeAt.x, kResumeAt.y);
         }
-        setGuiSize(world().draw());
+        world().draw().setCanvasGui();
     }
 
     void onKeyRelease(engine::KeyCode code) override {
@@ -59,11 +59,11 @@ public:
         if (code == engine::key::control) world().activate(mainMenu_);
     }
 
-    void onDrawGui(engine::Draw& draw) override { setGuiSize(draw); }
+    void onDrawGui(engine::Draw& draw) override { draw.setCanvasGui(); }
 
     void onTap(engine::Point) override {
         addTouchKeys(world(), kKeys);
-        setGuiSize(world().draw());
+        world().draw().setCanvasGui();
     }
 
 private:

@@ -13,7 +13,7 @@ void RoundWatcher::onStep() {
     w.gotoRoom(next_);
     roundpoints = 0;
     if (!finishAdds_) return;
-    global(w, Global::playerLevel) = 1;
+    global(w, Global::weaponLevel) = 1;
     if (GameState* holder = findGameState(w)) {
         current_lvlpoints = holder->lvlpoints();
         holder->setLvlpoints(current_lvlpoints + *finishAdds_);

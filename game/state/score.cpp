@@ -12,10 +12,10 @@ constexpr engine::KeyCode kKeyRestart = engine::key::character('R');
 void Score::onCreate() {
     engine::World& w = world();
     global(w, Global::points) = 0;
-    global(w, Global::playerLvl) = 8;
+    global(w, Global::upgradeLevel) = 8;
     global(w, Global::life) = 100;
     global(w, Global::reward) = 1;
-    global(w, Global::playerLevel) = 1;
+    global(w, Global::weaponLevel) = 1;
     global(w, Global::roundpoints) = 0;
     const auto& kinds = w.kinds();
     keptInactive_ = {kinds.require("deneme3"), kinds.require("deneme21"), kinds.require("object2761"),
@@ -36,8 +36,8 @@ void Score::onKeyRelease(engine::KeyCode code) {
 
 void StatsReset::onStep() {
     engine::World& w = world();
-    global(w, Global::life) = 100 * global(w, Global::playerLvl);
-    global(w, Global::playerLevel) = 1;
+    global(w, Global::life) = 100 * global(w, Global::upgradeLevel);
+    global(w, Global::weaponLevel) = 1;
     global(w, Global::roundpoints) = 0;
 }
 

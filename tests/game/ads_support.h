@@ -12,6 +12,7 @@
 #include "game/ads/identifiers.h"
 #include "game/starlane.h"
 #include "support/real_game.h"
+#include "support/source_data.h"
 #include "support/test_world.h"
 
 namespace engine::headless {
@@ -32,7 +33,7 @@ using Calls = std::vector<engine::headless::ScriptedAdService::Call>;
 
 inline const game::AdIdentifiers& ids() {
     static const game::AdIdentifiers loaded =
-        game::loadAdIdentifiers(game::adIdentifiersPath(game::defaultPaths().game));
+        game::loadAdIdentifiers(game::adIdentifiersPath(testing_support::sourceData().game));
     return loaded;
 }
 inline engine::Value id(game::AdId which) { return ids()[which]; }

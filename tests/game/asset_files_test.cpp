@@ -10,6 +10,7 @@
 
 #include "engine/core/manifest.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at) {
 
 const engine::Assets& assets() {
     static const engine::Assets loaded = [] {
-        const auto paths = game::defaultPaths();
+        const auto paths = testing_support::sourceData();
         return engine::loadManifest(paths.assets / "manifest", paths.assets, true);
     }();
     return loaded;

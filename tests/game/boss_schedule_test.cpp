@@ -10,6 +10,7 @@
 
 #include "enemies_fixture.h"
 #include "game/enemies/schedule.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const Moments& schedule(const std::string& name) {
     static std::map<std::string, Moments> loaded;
     auto it = loaded.find(name);
     if (it == loaded.end())
-        it = loaded.emplace(name, game::loadScheduleMoments(game::defaultPaths().game / "bosses" / (name + ".txt"))).first;
+        it = loaded.emplace(name, game::loadScheduleMoments(testing_support::sourceData().game / "bosses" / (name + ".txt"))).first;
     return it->second;
 }
 

@@ -8,6 +8,7 @@
 
 #include "enemies_fixture.h"
 #include "game/enemies/schedule.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::vector<std::string> expectedSchedule() {
 }
 
 const std::vector<std::string>& realSchedule() {
-    static const auto s = game::loadStateSchedule(game::defaultPaths().game / "enemies" / "tl_enemy3.txt");
+    static const auto s = game::loadStateSchedule(testing_support::sourceData().game / "enemies" / "tl_enemy3.txt");
     return s;
 }
 

@@ -6,6 +6,8 @@
 
 #include "enemies_fixture.h"
 #include "game/enemies/kill.h"
+#include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -85,10 +87,11 @@ TEST(KillAccounting, EachGroupRunsItsStepsInItsOrder) {
 TEST(KillAccounting, DropsComeSeventyFiveDudsToTenUpgradesToFifteenPlainPickups) {
     Arena a;
     auto& dying = a.make("enemy", 300, 300);
+    const auto drop = game::loadDeathDrop(game::deathDropPath(testing_support::sourceData().game));
     constexpr int kDrops = 20000;
     std::map<std::string, int> made;
     for (int i = 0; i < kDrops; ++i) {
-        game::deathDrop(dying);
+        game::deathDrop(dying, drop);
         for (auto* inst : a.world().allInstances())
             if (inst != &dying) {
                 ++made[std::string(a.world().kinds().name(inst->kind()))];
@@ -97,7 +100,7 @@ TEST(KillAccounting, DropsComeSeventyFiveDudsToTenUpgradesToFifteenPlainPickups)
             }
         a.world().runFrame();  // frees the destroyed
     }
-    // 160, 161 and 162 all stand for object352. Bounds are about five standard deviations.
+    // Bounds are about five standard deviations.
     EXPECT_EQ(made.size(), 3u);
     EXPECT_NEAR(made["object3061"], 15000, 310);
     EXPECT_NEAR(made["object310"], 2000, 210);
@@ -117,10 +120,11 @@ TEST(KillAccounting, TwoKillsInOneStepPayTwiceAndRollTheirOwnDrops) {
 
     // Each drop takes a fresh seed: two drops made back to back often differ.
     auto& at = a.make("enemy", 300, 300);
+    const auto drop = game::loadDeathDrop(game::deathDropPath(testing_support::sourceData().game));
     int differ = 0;
     for (int i = 0; i < 200; ++i) {
-        game::deathDrop(at);
-        game::deathDrop(at);
+        game::deathDrop(at, drop);
+        game::deathDrop(at, drop);
         const auto made = a.world().allInstances();
         const auto last = made.size() - 1;
         if (made[last]->kind() != made[last - 1]->kind()) ++differ;

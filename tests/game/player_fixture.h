@@ -14,6 +14,7 @@
 #include "game/player/damage_table.h"
 #include "game/player/ship_hit.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 #include "support/test_world.h"
 
 namespace player_test {
@@ -66,7 +67,7 @@ inline void addSpriteIfMissing(engine::Assets& assets, const std::string& name, 
 
 inline const engine::GameDefinition& fixtureGame() {
     static const engine::GameDefinition game = [] {
-        engine::GameDefinition def = game::makeDefinition(game::defaultPaths(), false);
+        engine::GameDefinition def = game::makeDefinition(testing_support::sourceData(), false);
         addSpriteIfMissing(def.assets, "fixture_block", 16, 16);
         addSpriteIfMissing(def.assets, "fixture_dot", 4, 4);
         // Shared assets the player's kinds use, should the shared manifest not name them yet.

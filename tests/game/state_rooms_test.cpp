@@ -9,6 +9,7 @@
 #include "game/state/setup_checks.h"
 #include "game/state/tables.h"
 #include "state_support.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(RoomSetups, AGameStartsFromZeroOnlyInTheLaunchRooms) {
 
 TEST(RoomSetups, BossRoundsHoldNothingThatCountsAKill) {
     const auto& g = realGame();
-    const auto levels = game::loadLevelTable(game::levelTablePath(game::defaultPaths().game));
+    const auto levels = game::loadLevelTable(game::levelTablePath(testing_support::sourceData().game));
     int bossRounds = 0;
     for (const auto& r : levels.rounds) {
         if (r.threshold != 1) continue;
@@ -82,7 +83,7 @@ TEST(RoomSetups, TheAdPanelsControlComesBeforeItsLoadButton) {
 }
 
 TEST(SetupChecks, RefuseRoomsThatDisagreeWithTheLevelTable) {
-    const auto dir = game::defaultPaths().game;
+    const auto dir = testing_support::sourceData().game;
     const auto levels = game::loadLevelTable(game::levelTablePath(dir));
     const auto unlock = game::loadUnlockTable(game::unlockTablePath(dir));
     using Edit = std::function<void(engine::GameDefinition&)>;

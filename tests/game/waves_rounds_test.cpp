@@ -10,6 +10,7 @@
 #include "game/starlane.h"
 #include "game/state/tables.h"
 #include "support/real_game.h"
+#include "support/source_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(WaveRounds, EveryNormalRoundIsWonByKillingWhatTheSpawnerLays) {
                 out << frame << " field " << kind << " hp 0\n";
     }
     int normalRounds = 0;
-    for (const auto& round : game::loadLevelTable(game::levelTablePath(game::defaultPaths().game)).rounds) {
+    for (const auto& round : game::loadLevelTable(game::levelTablePath(testing_support::sourceData().game)).rounds) {
         if (!holdsSpawner(game, round.room)) continue;
         ++normalRounds;
         SCOPED_TRACE(round.room);

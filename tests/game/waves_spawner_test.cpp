@@ -9,6 +9,7 @@
 #include "enemies_fixture.h"
 #include "game/starlane.h"
 #include "game/waves/spawner.h"
+#include "support/source_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -18,7 +19,7 @@ using enemies_test::Arena;
 constexpr const char* kWatched[] = {"enemy", "enemy3", "enemy3_2", "enemy4_2", "enemy2", "turret2", "turret"};
 
 game::WavePlan realPlan(const engine::World& world) {
-    return game::planWaves(game::loadSlotTable(game::slotTablePath(game::defaultPaths().game)), world.kinds());
+    return game::planWaves(game::loadSlotTable(game::slotTablePath(testing_support::sourceData().game)), world.kinds());
 }
 
 std::size_t watchedCount(Arena& a) {

@@ -3,11 +3,12 @@
 
 #include "engine/core/world.h"
 #include "game/starlane.h"
+#include "support/source_data.h"
 
 namespace testing_support {
 
 inline const engine::GameDefinition& realGame() {
-    static const engine::GameDefinition game = game::makeDefinition(game::defaultPaths(), false);
+    static const engine::GameDefinition game = game::makeDefinition(testing_support::sourceData(), false);
     return game;
 }
 
