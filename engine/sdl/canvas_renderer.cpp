@@ -49,14 +49,13 @@ void CanvasRenderer::flushSprites() {
 }
 
 void CanvasRenderer::sprite(const DrawCommand& c) {
-    const SpriteTexture place = textures_.texture(c.sprite);
-    SDL_Texture* texture = place.texture;
+    SDL_Texture* texture = textures_.texture(c.sprite);
     if (!texture || !finite(c.at) || c.xscale == 0 || c.yscale == 0) return;
     const SpriteInfo& info = assets_.spriteInfo(c.sprite);
     const int frame = ((c.frame % info.frames) + info.frames) % info.frames;
     const int w = static_cast<int>(std::lround(info.width));
     const int h = static_cast<int>(std::lround(info.height));
-    const SDL_Rect src{place.left + frame * w, place.top, w, h};
+    const SDL_Rect src{frame * w, 0, w, h};
     // A negative scale mirrors the picture about its origin.
     const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
     const double left = c.xscale > 0 ? c.at.x - info.originX * sx : c.at.x - (info.width - info.originX) * sx;
@@ -69,10 +68,12 @@ void CanvasRenderer::sprite(const DrawCommand& c) {
     const auto cosA = static_cast<float>(std::cos(radians)), sinA = static_cast<float>(std::sin(radians));
     const float centreX = dst.x + pivot.x, centreY = dst.y + pivot.y;
     const float minX = -pivot.x, maxX = dst.w - pivot.x, minY = -pivot.y, maxY = dst.h - pivot.y;
-    float u0 = static_cast<float>(src.x) / place.textureWidth;
-    float u1 = static_cast<float>(src.x + src.w) / place.textureWidth;
-    float v0 = static_cast<float>(src.y) / place.textureHeight;
-    float v1 = static_cast<float>(src.y + src.h) / place.textureHeight;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    float u0 = static_cast<float>(src.x) / static_cast<float>(textureW);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureW);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(textureH);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(textureH);
     // A negative scale mirrors the picture: the texture runs the other way across the quad.
     if (c.xscale < 0) std::swap(u0, u1);
     if (c.yscale < 0) std::swap(v0, v1);

@@ -2,8 +2,6 @@
 // missing, cannot be decoded, or whose size does not match its manifest line (frames side by side,
 // each of the declared size) stops the start with a message naming the file. The textures are
 // made when first drawn or a few a refresh after start-up, so the start does not wait for them.
-// Pictures with an alpha channel share one texture (atlas_layout.h) as far as it holds them, so
-// that a frame's sprites go to the renderer in few draws; the others have a texture each.
 #pragma once
 
 #include <string>
@@ -15,15 +13,6 @@
 
 namespace engine::sdl {
 
-// Where a sprite's strip of frames lies: its texture and the strip's top-left corner in it.
-struct SpriteTexture {
-    SDL_Texture* texture = nullptr;  // null for a sprite that draws nothing
-    int left = 0;
-    int top = 0;
-    float textureWidth = 1;
-    float textureHeight = 1;
-};
-
 class SpriteTextures {
 public:
     // Throws std::runtime_error naming the first bad file.
@@ -31,8 +20,9 @@ public:
     // The same from pictures decoded beforehand.
     SpriteTextures(SDL_Renderer* renderer, const Assets& assets, SpritePictures&& decoded);
 
-    // A picture becomes a texture the first time it is asked for, or earlier through uploadWaiting.
-    SpriteTexture texture(SpriteId sprite) const;
+    // Null for a sprite that draws nothing. A picture becomes a texture the first time it is asked
+    // for, or earlier through uploadWaiting.
+    SDL_Texture* texture(SpriteId sprite) const;
     // Makes textures of up to `most` pictures not yet asked for, so that later first draws do not
     // pay for it.
     void uploadWaiting(std::size_t most) const;
@@ -40,21 +30,15 @@ public:
 private:
     struct Entry {
         SurfaceHandle picture;  // until it is a texture
-        TextureHandle texture;  // its own, when it is not in the shared one
-        bool shared = false;
-        SpriteTexture place;
+        TextureHandle texture;
         std::string path;
     };
     void upload(Entry& e) const;
-    void share(SDL_Renderer* renderer);
-    void uploadShared() const;
 
     // Textures are made on demand, as a cache behind the const interface the drawing uses.
     SDL_Renderer* renderer_;
     mutable std::vector<Entry> textures_;
     mutable std::vector<std::size_t> waiting_;  // sprites with a picture, the last made first
-    mutable SurfaceHandle sharedPicture_;        // until it is a texture
-    mutable TextureHandle shared_;
 };
 
 }  // namespace engine::sdl
