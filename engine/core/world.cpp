@@ -13,8 +13,14 @@ namespace {
 bool inPlay(const Instance* i) { return i->alive() && i->active(); }
 }  // namespace
 
+// The per-kind lists are made for every kind up front: a stage may hold one of them while a
+// handler creates an instance, so the table of lists must not grow under it.
 World::World(const GameDefinition& game, Services services, std::uint64_t seed)
-    : game_(game), services_(services), random_(seed) {}
+    : game_(game), services_(services), random_(seed) {
+    const auto kinds = static_cast<std::size_t>(game_.kinds.maxNumber() + 1);
+    byKind_.resize(kinds);
+    leftAlone_.resize(kinds, 0);
+}
 
 World::~World() { discardAll(); }
 
