@@ -28,23 +28,19 @@ struct BodyRow {
     double points;
 };
 
-class Body final : public engine::Instance {
+class Body final : public Hostile {
 public:
-    explicit Body(std::shared_ptr<const BodyRow> row) : row_(std::move(row)) {}
+    explicit Body(std::shared_ptr<const BodyRow> row) : Hostile(row->hp), row_(std::move(row)) {}
 
-    double hp = 0;
-
-    void onCreate() override { hp = row_->hp; }
-    void onStep() override {
-        if (hp <= 0) world().destroy(*this);
-    }
+    void onCreate() override { takeStartHp(); }
+    void onStep() override { deathTest(); }
     void onDestroy() override {
         auto& w = world();
         global(w, Global::points) += row_->points;
         w.playSound(w.assets().sound("snd_boss_explode"), 0, false);
         global(w, Global::roundpoints) += 1;
     }
-    void onCollision(engine::Instance& other) override { hitShip(*this, other); }
+    // The hit points under the kind's own field name, in place of the hostiles' `hp`.
     void fields(engine::FieldList& f) override { f.add(row_->field, hp); }
 
 private:

@@ -3,6 +3,7 @@
 // switch, so a gun destroyed in a fire step still fires in it.
 #include "game/bosses/guns.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -118,7 +119,11 @@ void registerGuns(Behaviours& b, const std::filesystem::path& gameDir) {
         const GunSwitch* cases = gunSwitch(kind);
         if (!cases || !added.insert(kind).second)
             r.fail("kind", kind + " is no boss gun or comes twice");
-        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.real("hp"), r.word("schedule"), r.whole("start")}));
+        const std::string& schedule = r.word("schedule");
+        if (std::find(kBossSchedules.begin(), kBossSchedules.end(), schedule) == kBossSchedules.end())
+            r.fail("schedule", schedule + " is no boss gun schedule");
+        // A schedule starts at moment 0 or 1.
+        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.real("hp"), schedule, r.whole("start", 1)}));
         carryShipHit(b, kind);
     }
     if (added.size() != kGuns.size()) throw std::runtime_error(file.string() + ": every boss gun needs a row");

@@ -103,6 +103,9 @@ TEST(BossTables, BadRowsAreRefusedNamingTheLine) {
         {"guns.txt", allGuns + "boss3_gun1 27 tl_boss3_gun1 1\n", "guns.txt:6: kind: boss3_gun1 is no boss gun or comes twice"},
         {"guns.txt", std::string(guns) + "enemy 25 tl_boss1_gun1 0\n", "guns.txt:2: kind: enemy is no boss gun"},
         {"guns.txt", std::string(guns) + "boss1_gun1 many tl_boss1_gun1 0\n", "guns.txt:2: hp"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_enemy3 0\n", "guns.txt:2: schedule: tl_enemy3 is no boss gun schedule"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_boss1_gunl 0\n", "guns.txt:2: schedule"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_boss1_gun1 2\n", "guns.txt:2: start"},
         {"bodies.txt", std::string(bodies) + "boss1_4 110 2500\n", "every boss body needs a row"},
         {"bodies.txt", std::string(bodies) + "boss1_gun1 110 2500\n", "bodies.txt:2: kind: boss1_gun1 is no boss body"},
     };

@@ -187,6 +187,32 @@ TEST(BossFire, SingleShotsKeepOneInFlightAndEveryCallReaimsAll) {
     }
 }
 
+// Two calls in range: the scripts that keep one shot in flight make one, the second gun two.
+TEST(BossFire, EachSingleShotScriptKeepsItsRuleOnASecondCall) {
+    struct Case {
+        FireScript script;
+        const char* bullet;
+        std::size_t afterTwoCalls;
+    };
+    const Case cases[] = {
+        {FireScript::b2g1, "boss2_gun1_bullet1", 1},
+        {FireScript::b2g2, "boss2_gun2_bullet1", 2},
+        {FireScript::b3g1, "boss3_gun2_bullet1", 1},
+        {FireScript::b3g2, "boss3_gun1_bullet1", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bullet);
+        Arena a;
+        a.make("deneme11", 928, 0);
+        auto& gun = a.make("boss3_gun1", 780, 300);
+        gun.stopTimeline();
+        game::runFireScript(c.script, gun);
+        game::runFireScript(c.script, gun);
+        EXPECT_EQ(a.count(c.bullet), c.afterTwoCalls);
+        EXPECT_EQ(played(a.sounds(), "snd_boss_bullet"), 2);
+    }
+}
+
 TEST(BossFire, BossOnesSpreadFansFourShotsOverTwentyFiveAnglesAndTheBurstSpeedsThemUp) {
     Arena a;
     a.make("deneme11", 928, 0);
