@@ -84,15 +84,21 @@ TEST(Pause, FreezesEveryOtherInstanceAsItStandsAndResumeGoesOnFromThere) {
     t.frames(90);
     EXPECT_EQ(playState(t), frozen);
 
+    // The scheduled enemy's place in its schedule, to see that it goes on from there.
+    engine::Instance& scheduled = *t.world.instancesOf(t.kind("enemy")).front();
+    const int frozenAt = scheduled.timelinePosition();
+
     t.touch(kResumeBand.x, kResumeBand.y);
     t.frames(1);
     EXPECT_EQ(live(t, "deneme3") + live(t, "deneme21"), 0U);
+    EXPECT_EQ(scheduled.timelinePosition(), frozenAt) << "the schedules play before the step that resumes";
     t.lift();
     t.frames(1);
     EXPECT_EQ(t.roomName(), "rmfirstr1");
     EXPECT_TRUE(t.world.exists(t.kind("score")));
     EXPECT_TRUE(t.world.exists(t.kind("playerspaceship")));
     EXPECT_NE(playState(t), frozen);
+    EXPECT_EQ(scheduled.timelinePosition(), frozenAt + 1) << "one frame on from where it froze";
 }
 
 TEST(Pause, ASecondShiftPilesUpPauseButtonsThatResumeRemovesAll) {
