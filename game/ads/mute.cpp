@@ -15,7 +15,10 @@ constexpr engine::KeyCode kMuteKey = functionKey(1);
 constexpr engine::KeyCode kUnmuteKey = functionKey(2);
 
 ButtonTraits toggleTraits(engine::KeyCode code) {
-    return {.spriteAt = kToggleAt, .keys = {{.rect = kToggleRect, .code = code}}, .acts = {.press = true}};
+    return {.spriteAt = kToggleAt,
+            .keys = {{.rect = kToggleRect, .code = code}},
+            .acts = {.press = true},
+            .declaresMpos = false};
 }
 
 struct ToggleKinds {

@@ -45,7 +45,7 @@ void applySettings(engine::World& world, Settings settings) {
 void Button::fields(engine::FieldList& f) {
     if (!traits_.label.empty()) f.add("menu", menu);
     if (traits_.declaresSpace) f.add("space", space);
-    f.add("mpos", mpos);
+    if (traits_.declaresMpos) f.add("mpos", mpos);
 }
 
 void Button::onCreate() {
@@ -94,7 +94,7 @@ void Button::onTap(engine::Point) {
     if (traits_.setsGuiSize) world().draw().setCanvasGui();
 }
 
-bool Button::ready() const { return mpos == 0 || !traits_.eventsWaitForMpos; }
+bool Button::ready() const { return mpos == 0 || !traits_.eventsWaitForMpos || !traits_.declaresMpos; }
 
 bool Button::listensTo(engine::KeyCode code) const {
     return std::ranges::any_of(traits_.keys, [code](const TouchKey& k) { return k.code == code; });

@@ -57,6 +57,7 @@ struct ButtonTraits {
     Triggers acts{};
     bool navigates = false;      // runs the keyboard navigation step in its step
     bool eventsWaitForMpos = true;  // false: the key events act whatever `mpos` holds
+    bool declaresMpos = true;  // false: no `mpos` at all, so nothing guards the key events
     bool declaresSpace = false;  // declares `space` (64, read by nothing)
     bool setsGuiSize = true;     // sets the GUI layer to the canvas size in step, draw-GUI and tap
     Settings settings = Settings::none;
