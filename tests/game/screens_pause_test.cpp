@@ -135,6 +135,27 @@ TEST(Pause, MainMenuGoesToLevelSelectWhereTheHeldCtrlOpensLevelSixIfShown) {
     }
 }
 
+// Alt held as the pause begins: its release brings every instance back and leaves the pause
+// buttons standing, and the score object, active again, hides them at its next step.
+TEST(Pause, ResumesReleaseBringsEverythingBackWithoutClosingTheMenu) {
+    TestWorld t(realGame());
+    playRound(t);
+    t.press(18);
+    t.frames(1);
+    t.press(16);
+    t.frames(1);
+    t.release(16);
+    t.frames(1);
+    ASSERT_FALSE(t.world.exists(t.kind("score")));
+    t.release(18);
+    t.frames(1);
+    EXPECT_TRUE(t.world.exists(t.kind("score")));
+    EXPECT_TRUE(t.world.exists(t.kind("spawner")));
+    EXPECT_EQ(live(t, "deneme3"), 1U);
+    EXPECT_EQ(live(t, "deneme21"), 1U);
+    EXPECT_EQ(t.world.count(t.kind("deneme3")) + t.world.count(t.kind("deneme21")), 0U);
+}
+
 TEST(Pause, TheMiddleBandsWhilePlayingChangeNothing) {
     TestWorld t(realGame());
     playRound(t);
