@@ -3,25 +3,14 @@
 // off once the first duds have crossed the room, and not grow with the frames already played.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/world.h"
 #include "engine/headless/services.h"
 #include "game/common/globals.h"
-#include "game/starlane.h"
-#include "support/source_data.h"
+#include "round_game.h"
 
 namespace {
 
-engine::GameDefinition makeGame() {
-    engine::GameDefinition g = game::makeDefinition(testing_support::sourceData(), false);
-    g.rooms = {};
-    engine::RoomDef room;
-    room.name = "round";
-    g.rooms.add(room);
-    return g;
-}
-
 void BM_FiringRoundFrame(benchmark::State& state) {
-    const engine::GameDefinition game = makeGame();
+    const engine::GameDefinition game = bench::makeRoundGame();
     engine::headless::HeadlessBackEnds backEnds{std::filesystem::temp_directory_path() / "starlane-bench", 1};
     engine::World world{game, backEnds.services(), 1};
     world.start();

@@ -27,7 +27,7 @@ void Draw::sprite(SpriteId sprite, int frame, Point at) {
 
 void Draw::spriteExt(SpriteId sprite, int frame, Point at, double xscale, double yscale, double angle, Colour blend,
                      double alpha) {
-    if (!finite(at) || sprite < 0) return;
+    if (!recording_ || !finite(at) || sprite < 0) return;
     DrawCommand c = command(DrawCommand::Type::Sprite, at, blend, alpha);
     c.sprite = sprite;
     c.frame = frame;
@@ -38,7 +38,7 @@ void Draw::spriteExt(SpriteId sprite, int frame, Point at, double xscale, double
 }
 
 void Draw::text(Point at, std::string_view text) {
-    if (!finite(at) || text.empty()) return;
+    if (!recording_ || !finite(at) || text.empty()) return;
     DrawCommand c = command(DrawCommand::Type::Text, at, colour_, alpha_);
     c.font = font_;
     c.halign = halign_;
@@ -50,7 +50,7 @@ void Draw::text(Point at, std::string_view text) {
 }
 
 void Draw::line(Point from, Point to, double width) {
-    if (!finite(from) || !finite(to)) return;
+    if (!recording_ || !finite(from) || !finite(to)) return;
     DrawCommand c = command(DrawCommand::Type::Line, from, colour_, alpha_);
     c.to = to;
     c.width = width;
@@ -58,7 +58,7 @@ void Draw::line(Point from, Point to, double width) {
 }
 
 void Draw::filledRect(Point topLeft, Point bottomRight) {
-    if (!finite(topLeft) || !finite(bottomRight)) return;
+    if (!recording_ || !finite(topLeft) || !finite(bottomRight)) return;
     DrawCommand c = command(DrawCommand::Type::FilledRect, topLeft, colour_, alpha_);
     c.to = bottomRight;
     push(std::move(c));

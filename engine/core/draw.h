@@ -70,6 +70,7 @@ public:
     void beginFrame() { commands_.clear(); }
     // Headless runs that never look at pictures can turn recording off.
     void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
 
 private:
     void push(DrawCommand&& c);

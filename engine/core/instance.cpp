@@ -1,6 +1,8 @@
 #include "engine/core/instance.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/draw.h"
 #include "engine/core/geometry.h"
@@ -8,21 +10,13 @@
 
 namespace engine {
 
-void Instance::setSpeed(double s) {
-    speed_ = s;
-    hspeed_ = s * dcos(direction_);
-    vspeed_ = -s * dsin(direction_);
-}
-
-void Instance::setDirection(double degrees) {
-    direction_ = normaliseAngle(degrees);
-    hspeed_ = speed_ * dcos(direction_);
-    vspeed_ = -speed_ * dsin(direction_);
-}
-
-void Instance::setMotion(double degrees, double s) {
-    direction_ = normaliseAngle(degrees);
-    setSpeed(s);
+// The unit vector of the direction is worked out once per change of direction, not per write of
+// a speed: re-aims write the same direction and speed to thousands of instances a step.
+void Instance::turnTo(double normalised) {
+    if (std::bit_cast<std::uint64_t>(normalised) == std::bit_cast<std::uint64_t>(direction_)) return;
+    direction_ = normalised;
+    cos_ = dcos(direction_);
+    sin_ = dsin(direction_);
 }
 
 // Setting one component keeps the other and derives speed and direction from both; with both at
@@ -30,13 +24,13 @@ void Instance::setMotion(double degrees, double s) {
 void Instance::setHspeed(double h) {
     hspeed_ = h;
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+    if (speed_ > 0) turnTo(pointDirection({0, 0}, {hspeed_, vspeed_}));
 }
 
 void Instance::setVspeed(double v) {
     vspeed_ = v;
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = pointDirection({0, 0}, {hspeed_, vspeed_});
+    if (speed_ > 0) turnTo(pointDirection({0, 0}, {hspeed_, vspeed_}));
 }
 
 void Instance::startTimeline(TimelineId timeline, int position, bool loop) {
@@ -56,13 +50,12 @@ double Instance::spriteHeight() const {
     return world_->assets().spriteInfo(sprite_index).height * std::abs(image_yscale);
 }
 
-bool Instance::hasMask() const {
-    return sprite_index >= 0 && world_ && world_->assets().spriteInfo(sprite_index).mask.kind != MaskKind::None;
+void Instance::learnMask() const {
+    maskFor_ = sprite_index;
+    masked_ = sprite_index >= 0 && world_ && world_->assets().spriteInfo(sprite_index).mask.kind != MaskKind::None;
 }
 
-Shape Instance::shape() const {
-    const ShapeKey key{x, y, image_angle, image_xscale, image_yscale, sprite_index};
-    if (shapeValid_ && key == shapeKey_) return shape_;
+void Instance::placeShape() const {
     if (!hasMask()) {
         shape_ = Shape{};
         shape_.centre = {x, y};
@@ -71,17 +64,30 @@ Shape Instance::shape() const {
         const auto& info = world_->assets().spriteInfo(sprite_index);
         shape_ = placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
     }
-    shapeKey_ = key;
+    shapeKey_ = {x, y, image_angle, image_xscale, image_yscale, sprite_index};
     shapeValid_ = true;
-    return shape_;
 }
-
-Box Instance::bounds() const { return shape().bounds; }
 
 void Instance::onDraw(Draw& draw) { drawSelf(draw); }
 
+void Instance::leftAlone(unsigned event) const {
+    if (world_) world_->leftAlone(kind_, event);
+}
+
+void Instance::onStep() { leftAlone(World::kStep); }
+void Instance::onKeyPress(KeyCode) { leftAlone(World::kKeyPress); }
+void Instance::onKeyRelease(KeyCode) { leftAlone(World::kKeyRelease); }
+void Instance::onKeyHeld(KeyCode) { leftAlone(World::kKeyHeld); }
+void Instance::onPointerHeld(Point) { leftAlone(World::kPointerHeld); }
+void Instance::onTap(Point) { leftAlone(World::kTap); }
+void Instance::onPointerPressedOver() { leftAlone(World::kPointerPressedOver); }
+void Instance::onPointerReleasedOver() { leftAlone(World::kPointerReleasedOver); }
+void Instance::onOutsideRoom() { leftAlone(World::kOutside); }
+void Instance::onDrawGui(Draw&) { leftAlone(World::kDrawGui); }
+void Instance::onAsync(const ValueMap&) { leftAlone(World::kAsync); }
+
 void Instance::drawSelf(Draw& draw) const {
-    if (sprite_index < 0) return;
+    if (sprite_index < 0 || !draw.recording()) return;
     const auto& info = world_->assets().spriteInfo(sprite_index);
     if (info.file.empty()) return;
     // The frame wraps, whatever image_index a handler or a script has written.

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/fields.h"
+#include "engine/core/geometry.h"
 #include "engine/core/shape.h"
 #include "engine/core/types.h"
 
@@ -17,6 +20,27 @@ class Draw;
 class ValueMap;
 
 class Instance {
+    // What the stages and sweeps read of every instance comes first, so that a sweep over
+    // thousands of them reads one or two cache lines of each.
+    World* world_ = nullptr;
+    InstanceId id_ = kNoInstance;
+    KindId kind_ = -1;
+    bool active_ = true;
+    bool alive_ = true;
+    bool runWide_ = false;
+    // Whether it was active when the stage of number changedInStage_ began, the last stage in
+    // which it was activated or deactivated; a stage visits only what was active at its start.
+    bool activeAtStageStart_ = true;
+    bool timelineRunning_ = false;
+    std::uint16_t alarmsSet_ = 0;  // a bit for each alarm that counts
+    std::uint64_t changedInStage_ = 0;
+    double speed_ = 0;
+    double direction_ = 0;
+    double cos_ = 1;  // of direction_, exact at quarter turns
+    double sin_ = 0;
+    double hspeed_ = 0;
+    double vspeed_ = 0;
+
 public:
     Instance() = default;
     Instance(const Instance&) = delete;
@@ -34,11 +58,22 @@ public:
     double direction() const { return direction_; }
     double hspeed() const { return hspeed_; }
     double vspeed() const { return vspeed_; }
-    void setSpeed(double s);
-    void setDirection(double degrees);  // normalised to [0, 360)
+    void setSpeed(double s) {
+        speed_ = s;
+        hspeed_ = s * cos_;
+        vspeed_ = -s * sin_;
+    }
+    void setDirection(double degrees) {  // normalised to [0, 360)
+        turn(degrees);
+        hspeed_ = speed_ * cos_;
+        vspeed_ = -speed_ * sin_;
+    }
     void setHspeed(double h);
     void setVspeed(double v);
-    void setMotion(double degrees, double s);
+    void setMotion(double degrees, double s) {
+        turn(degrees);
+        setSpeed(s);
+    }
 
     // ---- look
     SpriteId sprite_index = kNoSprite;
@@ -52,7 +87,12 @@ public:
 
     // ---- alarms: a value above 0 counts down once per step; reaching 0 runs onAlarm.
     static constexpr int kAlarms = 12;
-    void setAlarm(int index, int steps) { alarms_.at(static_cast<std::size_t>(index)) = steps > 0 ? steps : -1; }
+    void setAlarm(int index, int steps) {
+        const auto slot = static_cast<std::size_t>(index);
+        alarms_.at(slot) = steps > 0 ? steps : -1;
+        const auto bit = static_cast<std::uint16_t>(1U << slot);
+        alarmsSet_ = static_cast<std::uint16_t>(steps > 0 ? alarmsSet_ | bit : alarmsSet_ & ~bit);
+    }
     int alarm(int index) const { return alarms_.at(static_cast<std::size_t>(index)); }
 
     // ---- timeline play
@@ -75,34 +115,45 @@ public:
     double spriteWidth() const;
     double spriteHeight() const;
     // The collision shape at the current position, angle and scale.
-    Shape shape() const;
+    const Shape& shape() const {
+        if (!shapeValid_ || !(shapeKey_ == ShapeKey{x, y, image_angle, image_xscale, image_yscale, sprite_index}))
+            placeShape();
+        return shape_;
+    }
     // The bounding box of the shape; without a sprite, the position itself.
-    Box bounds() const;
-    bool hasMask() const;
+    Box bounds() const { return shape().bounds; }
+    bool hasMask() const {
+        if (sprite_index != maskFor_) learnMask();
+        return masked_;
+    }
 
     // ---- handlers
+    // The default handlers of the frame's stages (step, keys, pointer, outside-room, draw-GUI,
+    // advertising answers) do nothing, and the first time one runs the world learns that the kind
+    // leaves that event alone and stops visiting the kind's instances for it. An override
+    // therefore never calls Instance's own version of these.
     virtual void onCreate() {}
     virtual void onDestroy() {}
-    virtual void onStep() {}
+    virtual void onStep();
     virtual void onAlarm(int /*index*/) {}
-    virtual void onKeyPress(KeyCode) {}
-    virtual void onKeyRelease(KeyCode) {}
-    virtual void onKeyHeld(KeyCode) {}
-    virtual void onPointerHeld(Point /*room*/) {}
-    virtual void onTap(Point /*room*/) {}
-    virtual void onPointerPressedOver() {}
-    virtual void onPointerReleasedOver() {}
-    virtual void onOutsideRoom() {}
+    virtual void onKeyPress(KeyCode);
+    virtual void onKeyRelease(KeyCode);
+    virtual void onKeyHeld(KeyCode);
+    virtual void onPointerHeld(Point room);
+    virtual void onTap(Point room);
+    virtual void onPointerPressedOver();
+    virtual void onPointerReleasedOver();
+    virtual void onOutsideRoom();
     virtual void onCollision(Instance& /*other*/) {}
     virtual void onDraw(Draw& draw);  // default: draws itself
-    virtual void onDrawGui(Draw&) {}
+    virtual void onDrawGui(Draw&);
     virtual void onGameStart() {}
     virtual void onRoomStart() {}
     virtual void onRoomEnd() {}
     // Run-wide instances only, active or not: the room is being left (a room change, a restart or
     // the end), after the room-end events. For services that must act at every room change.
     virtual void onRoomLeft() {}
-    virtual void onAsync(const ValueMap& /*answer*/) {}
+    virtual void onAsync(const ValueMap& answer);
 
     // The fields the kind declares, for set-ups, scripts and reports.
     virtual void fields(FieldList&) {}
@@ -115,23 +166,18 @@ public:
 private:
     friend class World;
 
-    World* world_ = nullptr;
-    InstanceId id_ = kNoInstance;
-    KindId kind_ = -1;
-    bool active_ = true;
-    bool alive_ = true;
-    bool runWide_ = false;
+    void leftAlone(unsigned event) const;
 
-    double speed_ = 0;
-    double direction_ = 0;
-    double hspeed_ = 0;
-    double vspeed_ = 0;
+    void turnTo(double normalised);
+    void turn(double degrees) {
+        // A direction already normalised is its own normal form.
+        if (std::bit_cast<std::uint64_t>(degrees) != std::bit_cast<std::uint64_t>(direction_))
+            turnTo(normaliseAngle(degrees));
+    }
 
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
     TimelineId timeline_ = -1;
     int timelinePosition_ = 0;
-    bool timelineRunning_ = false;
     bool timelineLoop_ = false;
 
     // The last placed shape and what it was placed from; reused while none of these change.
@@ -143,6 +189,12 @@ private:
     mutable ShapeKey shapeKey_{0, 0, 0, 0, 0, kNoSprite};
     mutable Shape shape_;
     mutable bool shapeValid_ = false;
+    // Whether sprite maskFor_ has a collision mask.
+    mutable SpriteId maskFor_ = kNoSprite;
+    mutable bool masked_ = false;
+
+    void placeShape() const;
+    void learnMask() const;
 };
 
 }  // namespace engine

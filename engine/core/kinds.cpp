@@ -2,18 +2,30 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/instance.h"
 
 namespace engine {
 
+bool KindTable::taken(KindId number) const {
+    return number >= 0 && static_cast<std::size_t>(number) < resolved_.size() &&
+           resolved_[static_cast<std::size_t>(number)] >= 0;
+}
+
+void KindTable::enter(KindId number, KindId kind) {
+    const auto n = static_cast<std::size_t>(number);
+    if (n >= resolved_.size()) resolved_.resize(n + 1, -1);
+    resolved_[n] = kind;
+}
+
 KindId KindTable::add(KindInfo info, std::optional<KindId> number) {
     if (byName_.count(info.name)) throw std::invalid_argument("kind '" + info.name + "' given twice");
     KindId id = number.value_or(-1);
     if (!number) {
-        while (kinds_.count(nextFree_) || aliases_.count(nextFree_)) ++nextFree_;
+        while (taken(nextFree_)) ++nextFree_;
         id = nextFree_++;
-    } else if (id < 0 || kinds_.count(id) || aliases_.count(id)) {
+    } else if (id < 0 || id > kMaxNumber || taken(id)) {
         throw std::invalid_argument("kind '" + info.name + "': object number " + std::to_string(id) +
                                     " is taken or invalid");
     }
@@ -22,23 +34,21 @@ KindId KindTable::add(KindInfo info, std::optional<KindId> number) {
     byName_.emplace(info.name, id);
     order_.push_back(id);
     maxNumber_ = std::max(maxNumber_, id);
-    kinds_.emplace(id, std::move(info));
+    enter(id, id);
+    slots_.resize(resolved_.size(), -1);
+    slots_[static_cast<std::size_t>(id)] = static_cast<int>(infos_.size());
+    infos_.push_back(std::move(info));
     return id;
 }
 
 void KindTable::alias(KindId number, KindId kind) {
-    if (number < 0 || kinds_.count(number) || aliases_.count(number))
+    if (number < 0 || number > kMaxNumber || taken(number))
         throw std::invalid_argument("object number " + std::to_string(number) + " is taken or invalid");
-    if (!kinds_.count(kind)) throw std::invalid_argument("alias of an unknown kind");
-    aliases_.emplace(number, kind);
+    if (!taken(kind) || resolve(kind) != kind) throw std::invalid_argument("alias of an unknown kind");
+    enter(number, kind);
     maxNumber_ = std::max(maxNumber_, number);
 }
 
-KindId KindTable::resolve(KindId number) const {
-    if (kinds_.count(number)) return number;
-    auto it = aliases_.find(number);
-    return it == aliases_.end() ? -1 : it->second;
-}
 
 void KindTable::collide(std::string_view self, std::string_view other) {
     auto& list = info(require(self)).collidesWith;
@@ -51,17 +61,13 @@ bool KindTable::has(KindId id) const { return resolve(id) >= 0; }
 const KindInfo& KindTable::info(KindId id) const {
     const KindId k = resolve(id);
     if (k < 0) throw std::invalid_argument("unknown object number " + std::to_string(id));
-    return kinds_.at(k);
+    return infos_[static_cast<std::size_t>(slots_[static_cast<std::size_t>(k)])];
 }
 
-KindInfo& KindTable::info(KindId id) {
-    const KindId k = resolve(id);
-    if (k < 0) throw std::invalid_argument("unknown object number " + std::to_string(id));
-    return kinds_.at(k);
-}
+KindInfo& KindTable::info(KindId id) { return const_cast<KindInfo&>(std::as_const(*this).info(id)); }
 
 KindId KindTable::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? -1 : it->second;
 }
 

@@ -4,6 +4,7 @@
 // kind match the exact kind.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +48,11 @@ public:
     // Makes `number` stand for `kind` too (creation and lookup by number); the kind keeps its own.
     void alias(KindId number, KindId kind);
     // The kind a number stands for: itself, or the kind it is an alias of; -1 when unknown.
-    KindId resolve(KindId number) const;
+    KindId resolve(KindId number) const {
+        return number >= 0 && static_cast<std::size_t>(number) < resolved_.size()
+                   ? resolved_[static_cast<std::size_t>(number)]
+                   : -1;
+    }
 
     bool has(KindId id) const;
     const KindInfo& info(KindId id) const;
@@ -59,11 +64,20 @@ public:
     KindId maxNumber() const { return maxNumber_; }
 
     static constexpr KindId kFirstFreeNumber = 1000;
+    static constexpr KindId kMaxNumber = 1 << 20;  // numbers index a table
 
 private:
-    std::unordered_map<KindId, KindInfo> kinds_;
-    std::unordered_map<KindId, KindId> aliases_;
-    std::unordered_map<std::string, KindId> byName_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    bool taken(KindId number) const;
+    void enter(KindId number, KindId kind);
+
+    std::deque<KindInfo> infos_;    // in registration order; a deque keeps references as it grows
+    std::vector<int> slots_;        // by kind number: its place in infos_, or -1
+    std::vector<KindId> resolved_;  // by number: the kind it stands for, or -1
+    std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> byName_;
     std::vector<KindId> order_;
     KindId nextFree_ = kFirstFreeNumber;
     KindId maxNumber_ = -1;

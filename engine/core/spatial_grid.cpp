@@ -21,6 +21,7 @@ void SpatialGrid::build(const std::vector<Instance*>& instances) {
     cells_.clear();
     large_.clear();
     for (Instance* i : instances) {
+        if (!i->alive()) continue;
         const Box b = i->bounds();
         const auto x0 = cellOf(b.left), x1 = cellOf(b.right), y0 = cellOf(b.top), y1 = cellOf(b.bottom);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerInstance) {

@@ -32,8 +32,16 @@ Instance& World::make(KindId kind, double x, double y, double depth, bool runCre
     inst.depth = depth;
     inst.sprite_index = info.sprite.empty() ? kNoSprite : game_.assets.findSprite(info.sprite);
     instances_.push_back(std::move(owned));
-    byKind_[info.number].push_back(&inst);
+    const auto slot = static_cast<std::size_t>(info.number);
+    if (slot >= byKind_.size()) {
+        byKind_.resize(slot + 1);
+        leftAlone_.resize(slot + 1, 0);
+    }
+    byKind_[slot].push_back(&inst);
     byId_.emplace(inst.id_, &inst);
+    for (unsigned e = 0; e < kEvents; ++e)
+        if (handles(info.number, e)) stageLists_[e].members.push_back(&inst);
+    drawOrder_.push_back(&inst);
     if (runCreate) inst.onCreate();
     return inst;
 }
@@ -47,7 +55,7 @@ Instance& World::createAtDepth(KindId kind, double x, double y, double depth) { 
 void World::destroy(Instance& instance) {
     if (!instance.alive_) return;
     instance.alive_ = false;
-    anyDead_ = true;
+    ++deadCount_;
     instance.onDestroy();
 }
 
@@ -59,58 +67,64 @@ void World::destroyAll(KindId kind) {
     for (Instance* i : instancesOf(kind)) destroy(*i);
 }
 
+void World::setActive(Instance& instance, bool on) {
+    if (instance.active_ == on) return;
+    if (instance.changedInStage_ != stage_) {
+        instance.changedInStage_ = stage_;
+        instance.activeAtStageStart_ = instance.active_;
+    }
+    instance.active_ = on;
+}
+
 void World::activate(KindId kind) {
-    for (Instance* i : instancesOf(kind)) i->active_ = true;
+    for (Instance* i : instancesOf(kind)) setActive(*i, true);
 }
 
 void World::deactivate(KindId kind) {
-    for (Instance* i : instancesOf(kind)) i->active_ = false;
+    for (Instance* i : instancesOf(kind)) setActive(*i, false);
 }
 
-void World::deactivate(Instance& instance) { instance.active_ = false; }
+void World::deactivate(Instance& instance) { setActive(instance, false); }
 
 void World::activateAll() {
-    for (auto& i : instances_) i->active_ = true;
+    for (auto& i : instances_) setActive(*i, true);
 }
 
 void World::deactivateAllExcept(const Instance& keep) {
     for (auto& i : instances_)
-        if (i.get() != &keep) i->active_ = false;
+        if (i.get() != &keep) setActive(*i, false);
 }
 
 // ---------------------------------------------------------------- queries
 
 std::vector<Instance*> World::instancesOf(KindId kind) const {
     std::vector<Instance*> out;
-    auto it = byKind_.find(game_.kinds.resolve(kind));
-    if (it == byKind_.end()) return out;
-    for (Instance* i : it->second)
-        if (i->alive_) out.push_back(i);
+    if (const auto* list = listOf(kind))
+        for (Instance* i : *list)
+            if (i->alive_) out.push_back(i);
     return out;
 }
 
 bool World::exists(KindId kind) const { return first(kind) != nullptr; }
 
 std::size_t World::count(KindId kind) const {
-    auto it = byKind_.find(game_.kinds.resolve(kind));
-    if (it == byKind_.end()) return 0;
-    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), inPlay));
+    const auto* list = listOf(kind);
+    return list ? static_cast<std::size_t>(std::count_if(list->begin(), list->end(), inPlay)) : 0;
 }
 
 Instance* World::first(KindId kind) const {
-    auto it = byKind_.find(game_.kinds.resolve(kind));
-    if (it == byKind_.end()) return nullptr;
-    for (Instance* i : it->second)
-        if (inPlay(i)) return i;
+    if (const auto* list = listOf(kind))
+        for (Instance* i : *list)
+            if (inPlay(i)) return i;
     return nullptr;
 }
 
 Instance* World::nearest(KindId kind, Point from) const {
-    auto it = byKind_.find(game_.kinds.resolve(kind));
-    if (it == byKind_.end()) return nullptr;
+    const auto* list = listOf(kind);
+    if (!list) return nullptr;
     Instance* best = nullptr;
     double bestDistance = 0;
-    for (Instance* i : it->second) {
+    for (Instance* i : *list) {
         if (!inPlay(i)) continue;
         const double d = pointDistance(from, {i->x, i->y});
         if (!best || d < bestDistance) {
@@ -123,10 +137,10 @@ Instance* World::nearest(KindId kind, Point from) const {
 
 Instance* World::overlapping(const Instance& self, KindId kind) const {
     if (!self.hasMask()) return nullptr;
-    auto it = byKind_.find(game_.kinds.resolve(kind));
-    if (it == byKind_.end()) return nullptr;
+    const auto* list = listOf(kind);
+    if (!list || list->empty()) return nullptr;
     const Shape mine = self.shape();
-    for (Instance* i : it->second) {
+    for (Instance* i : *list) {
         if (i == &self || !inPlay(i) || !i->hasMask()) continue;
         const Shape theirs = i->shape();
         if (mine.bounds.intersects(theirs.bounds) && shapesOverlap(mine, theirs)) return i;
@@ -138,9 +152,9 @@ Instance* World::atPoint(std::span<const KindId> kinds, Point p) const {
     Instance* best = nullptr;
     const Box at{p.x, p.y, p.x, p.y};
     for (KindId kind : kinds) {
-        auto it = byKind_.find(game_.kinds.resolve(kind));
-        if (it == byKind_.end()) continue;
-        for (Instance* i : it->second) {
+        const auto* list = listOf(kind);
+        if (!list) continue;
+        for (Instance* i : *list) {
             if (!inPlay(i) || !i->hasMask() || (best && i->id_ > best->id_)) continue;
             const Shape s = i->shape();
             if (s.bounds.intersects(at) && shapeContains(s, p)) {
@@ -171,9 +185,9 @@ Instance* World::resolve(InstanceRef ref) const {
     return it != byId_.end() && it->second->alive_ ? it->second : nullptr;
 }
 
-void World::forEach(KindId kind, const std::function<void(Instance&)>& fn) {
-    for (Instance* i : instancesOf(kind))
-        if (inPlay(i)) fn(*i);
+const std::vector<Instance*>* World::listOf(KindId kind) const {
+    const KindId k = game_.kinds.resolve(kind);
+    return k >= 0 && static_cast<std::size_t>(k) < byKind_.size() ? &byKind_[static_cast<std::size_t>(k)] : nullptr;
 }
 
 std::size_t World::instanceCount() const {
@@ -269,8 +283,8 @@ void World::enterRoom(RoomId room, bool newRun) {
 
 void World::discardAll() {
     for (auto& i : instances_) i->alive_ = false;
-    anyDead_ = true;
-    removeDead();
+    deadCount_ = instances_.size();
+    removeDead(true);
 }
 
 void World::applyRequest() {
@@ -287,10 +301,12 @@ void World::applyRequest() {
         for (auto& i : instances_) {
             const bool carried =
                 i->runWide_ || (i->active_ && std::find(carry.begin(), carry.end(), i->kind_) != carry.end());
-            if (!carried) i->alive_ = false;
+            if (!carried && i->alive_) {
+                i->alive_ = false;
+                ++deadCount_;
+            }
         }
-        anyDead_ = true;
-        removeDead();
+        removeDead(true);
         enterRoom(r.room, false);
         break;
     }
@@ -305,11 +321,20 @@ void World::applyRequest() {
     }
 }
 
-void World::removeDead() {
-    if (!anyDead_) return;
-    anyDead_ = false;
-    for (auto& [kind, list] : byKind_)
-        list.erase(std::remove_if(list.begin(), list.end(), [](Instance* i) { return !i->alive_; }), list.end());
+// Freed instances are gone from every list at a room change; within a room they are freed once
+// they make up a good part of the lists, so a frame in which a few die does not pay for a pass
+// over every list. Until then they stay in the lists, skipped like every instance out of play.
+void World::removeDead(bool now) {
+    if (deadCount_ == 0 || (!now && deadCount_ < 64 + instances_.size() / 4)) return;
+    deadCount_ = 0;
+    const auto dead = [](Instance* i) { return !i->alive_; };
+    std::vector<bool> kindsWithDead(byKind_.size());
+    for (const auto& i : instances_)
+        if (!i->alive_) kindsWithDead[static_cast<std::size_t>(i->kind_)] = true;
+    for (std::size_t k = 0; k < byKind_.size(); ++k)
+        if (kindsWithDead[k]) std::erase_if(byKind_[k], dead);
+    for (auto& stage : stageLists_) std::erase_if(stage.members, dead);
+    std::erase_if(drawOrder_, dead);
     for (const auto& i : instances_)
         if (!i->alive_) byId_.erase(i->id_);
     instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& i) { return !i->alive_; }),
@@ -336,36 +361,76 @@ void World::runFrame() {
     endFrame();
 }
 
+// ---------------------------------------------------------------- stages
+
+bool World::handles(KindId kind, unsigned event) const {
+    if (event == kCollision) return !game_.kinds.info(kind).collidesWith.empty();
+    const auto slot = static_cast<std::size_t>(kind);
+    return slot >= leftAlone_.size() || !(leftAlone_[slot] & (1U << event));
+}
+
+void World::leftAlone(KindId kind, unsigned event) {
+    const auto slot = static_cast<std::size_t>(kind);
+    if (slot >= leftAlone_.size()) return;
+    leftAlone_[slot] |= 1U << event;
+    stageLists_[event].stale = true;
+}
+
+void World::beginStage() {
+    ++stage_;
+    stageLimit_ = nextId_;
+}
+
+const std::vector<Instance*>& World::stageList(unsigned event) {
+    StageList& list = stageLists_[event];
+    if (list.stale) {
+        list.stale = false;
+        std::erase_if(list.members, [&](const Instance* i) { return !handles(i->kind_, event); });
+    }
+    return list.members;
+}
+
+// Visits the list as it stood at the call, skipping what was not in play at the stage start;
+// handlers may add to the list meanwhile.
+template <class List, class Fn>
+void World::visit(const List& list, Fn&& fn) {
+    for (std::size_t n = 0, end = list.size(); n < end; ++n)
+        if (Instance* i = &*list[n]; inStage(*i)) fn(*i);
+}
+
 void World::dispatchAnswers() {
     const auto answers = services_.ads.takeAnswers();
     if (answers.empty()) return;
-    const auto instances = snapshot();
+    beginStage();
+    const auto& list = stageList(kAsync);
     for (const ValueMap& answer : answers)
-        for (Instance* i : instances)
-            if (inPlay(i)) i->onAsync(answer);
+        visit(list, [&](Instance& i) { i.onAsync(answer); });
 }
 
 void World::runTimelines() {
-    for (Instance* i : snapshot()) {
-        if (!inPlay(i) || !i->timelineRunning_ || i->timeline_ < 0) continue;
-        const Timeline& t = game_.timelines.get(i->timeline_);
-        const int position = i->timelinePosition_;
-        i->timelinePosition_ = position + 1;
-        if (const auto* action = t.at(position)) (*action)(*i);
-        if (i->timelineLoop_ && i->timelinePosition_ > t.last()) i->timelinePosition_ = 0;
-    }
+    beginStage();
+    visit(instances_, [&](Instance& i) {
+        if (!i.timelineRunning_ || i.timeline_ < 0) return;
+        const Timeline& t = game_.timelines.get(i.timeline_);
+        const int position = i.timelinePosition_;
+        i.timelinePosition_ = position + 1;
+        if (const auto* action = t.at(position)) (*action)(i);
+        if (i.timelineLoop_ && i.timelinePosition_ > t.last()) i.timelinePosition_ = 0;
+    });
 }
 
 void World::runAlarms() {
-    for (Instance* i : snapshot()) {
-        for (int a = 0; a < Instance::kAlarms && inPlay(i); ++a) {
-            int& value = i->alarms_[static_cast<std::size_t>(a)];
+    beginStage();
+    visit(instances_, [](Instance& i) {
+        for (int a = 0; a < Instance::kAlarms && i.alarmsSet_ && inPlay(&i); ++a) {
+            int& value = i.alarms_[static_cast<std::size_t>(a)];
             if (value > 0 && --value == 0) {
                 value = -1;
-                i->onAlarm(a);
+                i.alarmsSet_ = static_cast<std::uint16_t>(i.alarmsSet_ & ~(1U << a));
+                i.onAlarm(a);
             }
         }
-    }
+    });
 }
 
 void World::runKeys() {
@@ -373,16 +438,17 @@ void World::runKeys() {
     const auto& pressed = input_.pressedCodes();
     const auto held = input_.heldCodes();
     if (released.empty() && pressed.empty() && held.empty()) return;
-    const auto instances = snapshot();
-    for (Instance* i : instances)
-        for (KeyCode c : released)
-            if (inPlay(i)) i->onKeyRelease(c);
-    for (Instance* i : instances)
-        for (KeyCode c : pressed)
-            if (inPlay(i)) i->onKeyPress(c);
-    for (Instance* i : instances)
-        for (KeyCode c : held)
-            if (inPlay(i)) i->onKeyHeld(c);
+    beginStage();
+    const auto each = [&](unsigned event, const auto& codes, auto handler) {
+        if (codes.empty()) return;
+        visit(stageList(event), [&](Instance& i) {
+            for (KeyCode c : codes)
+                if (inPlay(&i)) (i.*handler)(c);
+        });
+    };
+    each(kKeyRelease, released, &Instance::onKeyRelease);
+    each(kKeyPress, pressed, &Instance::onKeyPress);
+    each(kKeyHeld, held, &Instance::onKeyHeld);
 }
 
 void World::runPointer() {
@@ -391,29 +457,27 @@ void World::runPointer() {
     const bool released = input_.pointerReleasedThisFrame();
     const bool tapped = input_.tapped();
     if (!held && !pressed && !released && !tapped) return;
-    const auto instances = snapshot();
+    beginStage();
     auto over = [](const Instance* i, Point p) {
         if (!i->hasMask()) return false;
         const Shape s = i->shape();
         return s.bounds.intersects({p.x, p.y, p.x, p.y}) && shapeContains(s, p);
     };
-    if (held)
-        for (Instance* i : instances)
-            if (inPlay(i)) i->onPointerHeld(input_.pointer());
+    if (held) visit(stageList(kPointerHeld), [&](Instance& i) { i.onPointerHeld(input_.pointer()); });
     if (pressed)
-        for (Instance* i : instances)
-            if (inPlay(i) && over(i, input_.pointerPressPoint())) i->onPointerPressedOver();
+        visit(stageList(kPointerPressedOver), [&](Instance& i) {
+            if (over(&i, input_.pointerPressPoint())) i.onPointerPressedOver();
+        });
     if (released)
-        for (Instance* i : instances)
-            if (inPlay(i) && over(i, input_.pointerReleasePoint())) i->onPointerReleasedOver();
-    if (tapped)
-        for (Instance* i : instances)
-            if (inPlay(i)) i->onTap(input_.tapPoint());
+        visit(stageList(kPointerReleasedOver), [&](Instance& i) {
+            if (over(&i, input_.pointerReleasePoint())) i.onPointerReleasedOver();
+        });
+    if (tapped) visit(stageList(kTap), [&](Instance& i) { i.onTap(input_.tapPoint()); });
 }
 
 void World::runSteps() {
-    for (Instance* i : snapshot())
-        if (inPlay(i)) i->onStep();
+    beginStage();
+    visit(stageList(kStep), [](Instance& i) { i.onStep(); });
 }
 
 void World::runMotion() {
@@ -430,32 +494,36 @@ void World::runMotion() {
 void World::runOutside() {
     const double w = roomWidth();
     const double h = roomHeight();
-    for (Instance* i : snapshot()) {
-        if (!inPlay(i)) continue;
+    beginStage();
+    visit(stageList(kOutside), [&](Instance& i) {
         // A shape is outside when no part of its area is inside; a point when it is off the room.
-        const Box b = i->bounds();
-        const bool outside = i->hasMask() ? (b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h)
-                                          : (i->x < 0 || i->x >= w || i->y < 0 || i->y >= h);
-        if (outside) i->onOutsideRoom();
-    }
+        bool outside = false;
+        if (i.hasMask()) {
+            const Box b = i.bounds();
+            outside = b.right <= 0 || b.left >= w || b.bottom <= 0 || b.top >= h;
+        } else {
+            outside = i.x < 0 || i.x >= w || i.y < 0 || i.y >= h;
+        }
+        if (outside) i.onOutsideRoom();
+    });
 }
 
 // Pairs are visited in id order of the handling instance, then of the other. A kind with many
 // instances goes through a grid built once per stage from the positions after motion.
 void World::runCollisions() {
     constexpr std::size_t kGridFrom = 48;
-    const InstanceId limit = nextId_;
+    beginStage();
+    const InstanceId limit = stageLimit_;
     std::unordered_map<KindId, SpatialGrid> grids;
     std::vector<Instance*> candidates;
-    for (Instance* a : snapshot()) {
-        if (!inPlay(a)) continue;
-        const auto& handles = game_.kinds.info(a->kind_).collidesWith;
-        if (handles.empty() || !a->hasMask()) continue;
-        for (KindId kind : handles) {
-            auto it = byKind_.find(kind);
-            if (it == byKind_.end() || it->second.empty()) continue;
+    visit(stageList(kCollision), [&](Instance& self) {
+        Instance* a = &self;
+        if (!a->hasMask()) return;
+        for (KindId kind : game_.kinds.info(a->kind_).collidesWith) {
+            const auto* all = listOf(kind);
+            if (!all || all->empty()) continue;
             Shape mine = a->shape();
-            const std::vector<Instance*>* list = &it->second;
+            const std::vector<Instance*>* list = all;
             if (list->size() >= kGridFrom) {
                 auto [grid, fresh] = grids.try_emplace(kind);
                 if (fresh) grid->second.build(*list);
@@ -473,35 +541,50 @@ void World::runCollisions() {
             }
             if (!inPlay(a)) break;
         }
+    });
+}
+
+// The draw order is kept from frame to frame and mended where depths have changed: from one frame
+// to the next it is nearly always in order already, so mending it costs a pass over it.
+void World::sortDrawOrder() {
+    const auto before = [](const Instance* a, const Instance* b) {
+        return a->depth > b->depth || (a->depth == b->depth && a->id_ < b->id_);
+    };
+    if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), before)) return;
+    // Insertion sort while few instances are out of place; a sort when many are.
+    std::size_t moves = 0;
+    const std::size_t budget = 8 * drawOrder_.size() + 64;
+    for (std::size_t n = 1; n < drawOrder_.size() && moves <= budget; ++n) {
+        Instance* item = drawOrder_[n];
+        std::size_t at = n;
+        for (; at > 0 && before(item, drawOrder_[at - 1]) && moves <= budget; --at, ++moves)
+            drawOrder_[at] = drawOrder_[at - 1];
+        drawOrder_[at] = item;
     }
+    if (moves > budget) std::sort(drawOrder_.begin(), drawOrder_.end(), before);
 }
 
 void World::runDraw() {
     draw_.clear(room().colour);
-    struct Item {
-        double depth;
-        int layer;  // -1 for an instance
-        Instance* instance;
-    };
-    std::vector<Item> items;
+    beginStage();
+    sortDrawOrder();
+    // Higher depth first; at equal depth layers go behind instances, layers in the order made.
     const auto& layers = layers_.all();
-    items.reserve(instances_.size() + layers.size());
-    for (std::size_t l = 0; l < layers.size(); ++l) items.push_back({layers[l].depth, static_cast<int>(l), nullptr});
-    for (Instance* i : snapshot()) items.push_back({i->depth, -1, i});
-    // Higher depth first; at equal depth layers go behind instances, instances by id.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.layer >= 0 && b.layer < 0;
+    std::vector<std::size_t> layerOrder(layers.size());
+    for (std::size_t l = 0; l < layerOrder.size(); ++l) layerOrder[l] = l;
+    std::stable_sort(layerOrder.begin(), layerOrder.end(),
+                     [&](std::size_t a, std::size_t b) { return layers[a].depth > layers[b].depth; });
+    std::size_t nextLayer = 0;
+    const auto drawNextLayer = [&] {
+        drawLayer(draw_, layers[layerOrder[nextLayer++]], assets(), roomWidth(), roomHeight());
+    };
+    visit(drawOrder_, [&](Instance& i) {
+        while (nextLayer < layerOrder.size() && layers[layerOrder[nextLayer]].depth >= i.depth) drawNextLayer();
+        i.onDraw(draw_);
     });
-    for (const Item& item : items) {
-        if (item.layer >= 0) {
-            drawLayer(draw_, layers[static_cast<std::size_t>(item.layer)], assets(), roomWidth(), roomHeight());
-        } else if (inPlay(item.instance)) {
-            item.instance->onDraw(draw_);
-        }
-    }
-    for (Instance* i : snapshot())
-        if (inPlay(i)) i->onDrawGui(draw_);
+    while (nextLayer < layerOrder.size()) drawNextLayer();
+    beginStage();
+    visit(stageList(kDrawGui), [&](Instance& i) { i.onDrawGui(draw_); });
     services_.renderer.present(draw_.commands());
 }
 
@@ -516,7 +599,7 @@ void World::endFrame() {
         if (next < 0) next += frames;
         i->image_index = std::isfinite(next) ? next : 0;  // an endless advance starts over
     }
-    removeDead();
+    removeDead(false);
     applyRequest();
 }
 

@@ -18,6 +18,7 @@
 // run only) game-start events, then room-start events.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ads.h"
@@ -104,8 +106,16 @@ public:
     bool placeFree(const Instance& self, Point at) const;  // no other active instance overlaps there
     // The instance behind a reference, while it lives (active or not); null once gone.
     Instance* resolve(InstanceRef ref) const;
-    // Calls fn on every active instance of the kind, over a snapshot taken at the call.
-    void forEach(KindId kind, const std::function<void(Instance&)>& fn);
+    // Calls fn on every active instance of the kind, as they stand at the call: instances that fn
+    // makes are not visited.
+    template <class Fn>
+    void forEach(KindId kind, Fn&& fn) {
+        const std::vector<Instance*>* list = listOf(kind);
+        if (!list) return;
+        // The list only grows until the end of the frame, so its length at the call marks the end.
+        for (std::size_t n = 0, end = list->size(); n < end; ++n)
+            if (Instance* i = (*list)[n]; i->alive_ && i->active_) fn(*i);
+    }
     // Every live instance of the kind, active or not, in id order.
     std::vector<Instance*> instancesOf(KindId kind) const;
     std::size_t instanceCount() const;  // live instances, active or not
@@ -177,7 +187,35 @@ public:
     static std::optional<Value> getField(Instance& instance, std::string_view name);
 
 private:
+    friend class Instance;
+
+    // The events a stage visits instances for, as bit numbers; kCollision stands for the kinds
+    // that have collision handlers.
+    static constexpr unsigned kStep = 0, kKeyPress = 1, kKeyRelease = 2, kKeyHeld = 3, kPointerHeld = 4, kTap = 5,
+                              kPointerPressedOver = 6, kPointerReleasedOver = 7, kOutside = 8, kDrawGui = 9,
+                              kAsync = 10, kCollision = 11, kEvents = 12;
+
+    // The instances a stage visits, in id order: every instance of the kinds not known to leave
+    // the event alone. A kind found to leave it alone leaves the list at the next stage.
+    struct StageList {
+        std::vector<Instance*> members;
+        bool stale = false;
+    };
+
     Instance& make(KindId kind, double x, double y, double depth, bool runCreate);
+    const std::vector<Instance*>* listOf(KindId kind) const;
+    void setActive(Instance& instance, bool on);
+    void leftAlone(KindId kind, unsigned event);
+    bool handles(KindId kind, unsigned event) const;
+    // Starts a stage: what is active and made from here on joins from the next stage.
+    void beginStage();
+    bool inStage(const Instance& i) const {
+        return i.alive_ && i.active_ && i.id_ < stageLimit_ && (i.changedInStage_ != stage_ || i.activeAtStageStart_);
+    }
+    const std::vector<Instance*>& stageList(unsigned event);
+    template <class List, class Fn>
+    void visit(const List& list, Fn&& fn);
+    void sortDrawOrder();
     std::vector<Instance*> snapshot() const;
     void runTimelines();
     void runAlarms();
@@ -193,7 +231,7 @@ private:
     void applyRequest();
     void enterRoom(RoomId room, bool newRun);
     void buildRoom(RoomId room);
-    void removeDead();
+    void removeDead(bool now);
     void discardAll();
 
     struct Request {
@@ -211,10 +249,15 @@ private:
     Globals globals_;
 
     std::vector<std::unique_ptr<Instance>> instances_;  // id order
-    std::unordered_map<KindId, std::vector<Instance*>> byKind_;
+    std::vector<std::vector<Instance*>> byKind_;        // by kind number, id order
+    std::vector<std::uint32_t> leftAlone_;               // by kind number: a bit per event it ignores
+    std::array<StageList, kEvents> stageLists_;
+    std::vector<Instance*> drawOrder_;  // live instances, higher depth first, then by id
+    std::uint64_t stage_ = 0;
+    InstanceId stageLimit_ = 0;  // ids from here on were made during the stage
     std::unordered_map<InstanceId, Instance*> byId_;
     InstanceId nextId_ = 1;
-    bool anyDead_ = false;
+    std::size_t deadCount_ = 0;  // destroyed instances not yet freed
     RoomLayers layers_;
 
     RoomId room_ = 0;

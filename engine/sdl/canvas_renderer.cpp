@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -17,6 +19,7 @@ void CanvasRenderer::draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& c : commands_) {
+        if (c.type != DrawCommand::Type::Sprite) flushSprites();
         switch (c.type) {
         case DrawCommand::Type::Clear:
             SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, 255);
@@ -30,6 +33,19 @@ void CanvasRenderer::draw() {
         case DrawCommand::Type::FilledRect: rect(c); break;
         }
     }
+    flushSprites();
+}
+
+void CanvasRenderer::flushSprites() {
+    if (batchVertices_.empty()) return;
+    // The colour and alpha of each sprite are in its vertices.
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
 }
 
 void CanvasRenderer::sprite(const DrawCommand& c) {
@@ -47,11 +63,32 @@ void CanvasRenderer::sprite(const DrawCommand& c) {
     const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(info.width * sx),
                         static_cast<float>(info.height * sy)};
     const SDL_FPoint pivot{static_cast<float>(c.at.x - left), static_cast<float>(c.at.y - top)};
-    const int flip = (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
-    SDL_SetTextureAlphaMod(texture, alphaByte(c.alpha));
-    // Our angles turn counter-clockwise, SDL's clockwise.
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -c.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    // The quad turns about the origin; our angles turn counter-clockwise, y grows downward.
+    const double radians = -c.angle * std::numbers::pi / 180;
+    const auto cosA = static_cast<float>(std::cos(radians)), sinA = static_cast<float>(std::sin(radians));
+    const float centreX = dst.x + pivot.x, centreY = dst.y + pivot.y;
+    const float minX = -pivot.x, maxX = dst.w - pivot.x, minY = -pivot.y, maxY = dst.h - pivot.y;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    float u0 = static_cast<float>(src.x) / static_cast<float>(textureW);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureW);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(textureH);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(textureH);
+    // A negative scale mirrors the picture: the texture runs the other way across the quad.
+    if (c.xscale < 0) std::swap(u0, u1);
+    if (c.yscale < 0) std::swap(v0, v1);
+    const SDL_Color colour{c.colour.r, c.colour.g, c.colour.b, alphaByte(c.alpha)};
+    const auto corner = [&](float x, float y, float u, float v) {
+        return SDL_Vertex{{centreX + (cosA * x - sinA * y), centreY + (sinA * x + cosA * y)}, colour, {u, v}};
+    };
+    if (texture != batchTexture_) flushSprites();
+    batchTexture_ = texture;
+    const int first = static_cast<int>(batchVertices_.size());
+    batchVertices_.push_back(corner(minX, minY, u0, v0));
+    batchVertices_.push_back(corner(maxX, minY, u1, v0));
+    batchVertices_.push_back(corner(maxX, maxY, u1, v1));
+    batchVertices_.push_back(corner(minX, maxY, u0, v1));
+    for (int k : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(first + k);
 }
 
 void CanvasRenderer::line(const DrawCommand& c) {

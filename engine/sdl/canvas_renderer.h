@@ -23,7 +23,10 @@ public:
     void draw();
 
 private:
+    // Sprites that follow one another with one texture are drawn as one piece of geometry: a
+    // software GL driver pays much more for each draw call than for each quad.
     void sprite(const DrawCommand& c);
+    void flushSprites();
     void line(const DrawCommand& c);
     void rect(const DrawCommand& c);
 
@@ -32,6 +35,9 @@ private:
     const SpriteTextures& textures_;
     Fonts& fonts_;
     std::vector<DrawCommand> commands_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
 };
 
 }  // namespace engine::sdl

@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMostStepsPerRefresh = 4;
+constexpr std::size_t kTexturesPerRefresh = 4;  // textures made after a refresh until all are made
 
 // STARLANE_ADS_FAIL=1 makes every simulated ad load fail, to try the game's failure paths.
 bool adLoadsFail() {
@@ -42,8 +43,9 @@ class Desktop {
 public:
     Desktop(const GameDefinition& game, const DesktopOptions& options)
         : options_(options),
+          pictures_(game.assets),
           window_(options.title, options.fullscreen),
-          textures_(window_.renderer(), game.assets),
+          textures_(window_.renderer(), game.assets, std::move(pictures_)),
           fonts_(window_.renderer(), game.assets),
           audio_(game.assets, options.mute),
           platform_(window_),
@@ -75,6 +77,7 @@ public:
             last = now;
             for (int i = 0; i < steps && world_.running() && !reachedLastFrame(); ++i) step();
             drawWindow();
+            textures_.uploadWaiting(kTexturesPerRefresh);
             if (++refreshes % 600 == 0) fonts_.sweep();
             if (!window_.vsync()) {
                 const double wait = clock_.untilNext();
@@ -151,6 +154,7 @@ private:
     }
 
     const DesktopOptions& options_;
+    SpritePictures pictures_;  // decoding while the window is made
     Window window_;
     SpriteTextures textures_;
     Fonts fonts_;

@@ -35,14 +35,21 @@ constexpr std::array<Aim, 3> kAims{{{kEnemyShotNumber, 6}, {kDudNumber, 9}, {kDr
 
 constexpr double kLeft = 180;
 
+// One sweep a kind. Every instance of a kind comes from the kind's one factory, so the first tells
+// whether they all are projectiles.
 void reaim(engine::World& world) {
-    for (const auto& aim : kAims)
-        world.forEach(world.kinds().resolve(aim.number), [&](engine::Instance& p) {
-            if (auto* projectile = dynamic_cast<Projectile*>(&p)) projectile->angle = kLeft;
+    for (const auto& aim : kAims) {
+        const auto kind = world.kinds().resolve(aim.number);
+        const engine::Instance* sample = world.first(kind);
+        if (!sample) continue;
+        const bool projectiles = dynamic_cast<const Projectile*>(sample) != nullptr;
+        world.forEach(kind, [&](engine::Instance& p) {
+            if (projectiles) static_cast<Projectile&>(p).angle = kLeft;
             p.setDirection(kLeft);
             p.image_angle = kLeft;
             p.setSpeed(aim.speed);
         });
+    }
 }
 
 // Hurts a ship it touches and flies on; leaves play when it leaves the room.

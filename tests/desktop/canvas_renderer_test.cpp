@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "support/temp_folder.h"
 
 namespace {
@@ -120,3 +122,42 @@ TEST_F(CanvasRendererTest, RectanglesHoldBothCornersAndTheClearColourFills) {
 }
 
 }  // namespace
+
+// Pictures decode side by side on worker threads; the start still stops at the first bad file in
+// sprite order, whatever finished decoding first, with the reason.
+TEST_F(CanvasRendererTest, TheFirstBadPictureInSpriteOrderStopsTheStart) {
+    const auto file = [&](const std::string& name) { return folder.path() / "sprites" / (name + ".png"); };
+    std::filesystem::copy_file(file("s"), file("wide"));  // 16 px wide where 8 are asked for
+    { std::ofstream(file("junk")) << "not a picture"; }
+    const struct {
+        std::vector<std::string> files;  // after twenty good sprites
+        std::string named, reason;
+    } cases[] = {
+        {{"missing", "junk"}, "missing.png", "cannot be read as a picture"},
+        {{"junk", "wide"}, "junk.png", "cannot be read as a picture"},
+        {{"wide", "missing"}, "wide.png", "is 16 x 4 but its manifest line asks for 8 x 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        engine::Assets many;
+        many.folder = folder.path();
+        const auto add = [&](const std::string& name, const std::string& picture, int frames) {
+            engine::SpriteInfo s;
+            s.name = name;
+            s.file = "sprites/" + picture + ".png";
+            s.frames = frames;
+            s.width = 8;
+            s.height = 4;
+            many.addSprite(s);
+        };
+        for (int i = 0; i < 20; ++i) add("good" + std::to_string(i), "s", 2);
+        for (std::size_t i = 0; i < c.files.size(); ++i) add("bad" + std::to_string(i), c.files[i], 1);
+        try {
+            engine::sdl::SpriteTextures made(renderer, many);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}

@@ -232,6 +232,24 @@ TEST_F(WorldTest, SelfDeactivationLetsTheHandlerFinishAndSkipsLaterStages) {
     EXPECT_FALSE(probe::log().has("1:a.collision"));
 }
 
+// A stage visits what was active when it began: switched off and on again by an earlier handler,
+// an instance still takes its turn; switched on during the stage, it waits for the next stage.
+TEST_F(WorldTest, AStageVisitsWhatWasActiveWhenItBegan) {
+    t.start("first");
+    make("a");
+    Probe& again = make("b");
+    Probe& woken = make("shot", -500, -500);
+    w.deactivate(woken);
+    probe::hooks()["a.step"] = [&](engine::Instance& i) {
+        i.world().deactivate(again);
+        i.world().activateAll();
+    };
+    t.frames(1);
+    EXPECT_TRUE(probe::log().has("2:b.step"));
+    EXPECT_FALSE(probe::log().has("3:shot.step"));
+    EXPECT_TRUE(probe::log().has("3:shot.outside"));  // the next stage of the same frame
+}
+
 TEST_F(WorldTest, ActivateAllThenDestroyByKindReachesFormerlyDeactivatedInstances) {
     t.start("first");
     Probe& keep = make("a");
@@ -559,6 +577,40 @@ TEST_F(WorldTest, DrawingStateStaysAsLastSetAndBadDrawsAreSkipped) {
     EXPECT_EQ(cmds.back().text, "a\nb");
     EXPECT_EQ(cmds.back().colour, engine::kRed);
     EXPECT_DOUBLE_EQ(cmds.back().alpha, 0.1);
+}
+
+// Higher depth first, equal depths by id, a layer behind the instances of its own depth; a depth
+// changed before the draw counts in that frame, and so does an instance created before it.
+TEST_F(WorldTest, DrawOrderFollowsDepthsAsTheyAreAtTheDraw) {
+    t.start("first");
+    const auto sprite = w.assets().findSprite("bar");
+    w.addBackground(w.createLayer(5), sprite);  // drawn at x 0
+    make("a", 1);                                // depth 0
+    make("b", 2);                                // depth 10
+    w.createAtDepth(t.kind("a"), 3, 0, 5);
+    w.createAtDepth(t.kind("a"), 4, 0, 5);
+    auto& mover = make("a", 5);
+    const auto drawnXs = [&] {
+        std::vector<double> xs;
+        for (const auto& c : w.draw().commands())
+            if (c.type == engine::DrawCommand::Type::Sprite) xs.push_back(c.at.x);
+        return xs;
+    };
+    t.frames(1);
+    EXPECT_EQ(drawnXs(), (std::vector<double>{2, 0, 3, 4, 1, 5}));
+    mover.depth = 20;
+    t.frames(1);
+    EXPECT_EQ(drawnXs(), (std::vector<double>{5, 2, 0, 3, 4, 1}));
+    probe::hooks()["b.step"] = [](engine::Instance& i) {
+        i.depth = -1;
+        i.world().createAtDepth(i.kind(), 6, 0, 5);
+    };
+    t.frames(1);
+    EXPECT_EQ(drawnXs(), (std::vector<double>{5, 0, 3, 4, 6, 1, 2}));
+    mover.depth = 5;
+    probe::hooks().clear();
+    t.frames(1);
+    EXPECT_EQ(drawnXs(), (std::vector<double>{0, 3, 4, 5, 6, 1, 2}));
 }
 
 TEST_F(WorldTest, RecordsForReportsPileUpOnlyWhileKept) {
