@@ -57,7 +57,8 @@ void registerBodies(Behaviours& b, const std::filesystem::path& gameDir) {
         const std::string& kind = r.word("kind");
         if (std::find(kBodies.begin(), kBodies.end(), kind) == kBodies.end() || !added.insert(kind).second)
             r.fail("kind", kind + " is no boss body or comes twice");
-        b.add<Body>(kind, std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.real("hp"), r.real("points")}));
+        b.add<Body>(kind,
+                    std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.real("hp"), r.real("points")}));
         carryShipHit(b, kind);
     }
     if (added.size() != kBodies.size()) throw std::runtime_error(file.string() + ": every boss body needs a row");

@@ -21,8 +21,7 @@ void applySettings(engine::World& world, Settings settings) {
     engine::Draw& draw = world.draw();
     const engine::Assets& assets = world.assets();
     switch (settings) {
-    case Settings::none:
-        return;
+    case Settings::none: return;
     case Settings::menu:
         draw.setHAlign(engine::HAlign::Left);
         draw.setHAlign(engine::HAlign::Centre);
@@ -114,7 +113,8 @@ void Button::navigate() {
         if (mpos < 0) mpos = 1;
         if (mpos > 1) mpos = 0;
     }
-    if (in.pressed(engine::key::enter) || in.released(engine::key::shift) || in.released(engine::key::space)) menuScript();
+    if (in.pressed(engine::key::enter) || in.released(engine::key::shift) || in.released(engine::key::space))
+        menuScript();
 }
 
 }  // namespace game

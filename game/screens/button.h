@@ -55,13 +55,13 @@ struct ButtonTraits {
     engine::Point spriteAt{};  // the picture, frame 0 of the instance's sprite, drawn after the label
     std::vector<TouchKey> keys{};
     Triggers acts{};
-    bool navigates = false;      // runs the keyboard navigation step in its step
+    bool navigates = false;         // runs the keyboard navigation step in its step
     bool eventsWaitForMpos = true;  // false: the key events act whatever `mpos` holds
-    bool declaresMpos = true;  // false: no `mpos` at all, so nothing guards the key events
-    bool declaresSpace = false;  // declares `space` (64, read by nothing)
-    bool setsGuiSize = true;     // sets the GUI layer to the canvas size in step, draw-GUI and tap
+    bool declaresMpos = true;       // false: no `mpos` at all, so nothing guards the key events
+    bool declaresSpace = false;     // declares `space` (64, read by nothing)
+    bool setsGuiSize = true;        // sets the GUI layer to the canvas size in step, draw-GUI and tap
     Settings settings = Settings::none;
-    std::string_view caption{};    // drawn at captionAt, before the label
+    std::string_view caption{};  // drawn at captionAt, before the label
     engine::Point captionAt{};
     bool captionBeforeSettings = false;  // the caption takes the settings as they stand
 };
@@ -72,7 +72,7 @@ public:
 
     std::string menu;  // menu[0]
     double space = 0;
-    double mpos = 0;   // the action runs only while it is 0; the navigation step flips it
+    double mpos = 0;  // the action runs only while it is 0; the navigation step flips it
 
     void fields(engine::FieldList& f) override;
     void onCreate() override;

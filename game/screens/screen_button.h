@@ -15,12 +15,12 @@ namespace game {
 // What a screen button does, carried out in this order. A room change is a request that takes
 // effect at the end of the frame, so what follows it still runs.
 struct Action {
-    bool activateAll = false;      // every instance of the room, deactivated ones included
-    std::string room{};            // go to this room; empty: no room change
-    bool previousRoom = false;     // go to the previous room of the order (none from the first)
-    std::optional<double> life{};  // sets `life`
+    bool activateAll = false;        // every instance of the room, deactivated ones included
+    std::string room{};              // go to this room; empty: no room change
+    bool previousRoom = false;       // go to the previous room of the order (none from the first)
+    std::optional<double> life{};    // sets `life`
     std::optional<double> points{};  // sets `points`
-    bool closePauseMenu = false;   // destroys every pause button, active or not
+    bool closePauseMenu = false;     // destroys every pause button, active or not
     bool endGame = false;
 };
 

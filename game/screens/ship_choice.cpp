@@ -53,9 +53,9 @@ void registerShipChoice(Behaviours& b) {
         for (int slot = 1; slot <= 5; ++slot) {
             const Slot& s = kSlots[static_cast<std::size_t>(slot - 1)];
             const ButtonTraits traits{.spriteAt = s.at,
-                                  .keys = {{.rect = {s.at.x, s.at.y, kKeyWidth, kKeyHeight}, .code = s.code}},
-                                  .acts = {.pressInStep = !firstLevel, .release = true},
-                                  .navigates = firstLevel};
+                                      .keys = {{.rect = {s.at.x, s.at.y, kKeyWidth, kKeyHeight}, .code = s.code}},
+                                      .acts = {.pressInStep = !firstLevel, .release = true},
+                                      .navigates = firstLevel};
             b.add<ActionButton>(kindName(set, slot), traits, Action{.room = launchRoom(set, slot)});
         }
     }

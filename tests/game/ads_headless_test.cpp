@@ -45,9 +45,9 @@ TEST(AdsHeadless, ScriptAnswersReachTheHandlersInOrderAndEveryLineIsReported) {
     const std::string event = "\"Social async event...\"";
     // Each answer goes to the run-wide controller first, then to the panel.
     const std::string log = "\"log\":[\"Rewards Video Opened\"," + event + ",\"Rewards Video Started\"," + event +
-                            ",\"Rewards Video Watched\"," + event + ",\"Rewards Video Not Fully Watched\"," + event + "," +
-                            event + ",\"Banner loaded: size=320,50\"," + event + ",\"Banner failed to load!\"," + event +
-                            ",\"Interstitial loaded\"," + event + ",\"Interstitial failed to load!\"]";
+                            ",\"Rewards Video Watched\"," + event + ",\"Rewards Video Not Fully Watched\"," + event +
+                            "," + event + ",\"Banner loaded: size=320,50\"," + event + ",\"Banner failed to load!\"," +
+                            event + ",\"Interstitial loaded\"," + event + ",\"Interstitial failed to load!\"]";
     EXPECT_NE(r.find(log), std::string::npos) << r;
     EXPECT_NE(r.find("\"reward\":3"), std::string::npos) << r;
     EXPECT_NE(r.find("[\"load_rewarded\",\"starlane-rewarded-charges\"]"), std::string::npos) << r;
