@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.headless) {
-        return engine::headless::runHeadless(
-            game, {seed, *dataDir, firstRoom, options.frames, options.script, report}, std::cerr);
+        return engine::headless::runHeadless(game, {seed, *dataDir, firstRoom, options.frames, options.script, report},
+                                             std::cerr);
     }
 #ifdef STARLANE_HAVE_SDL
     engine::sdl::DesktopOptions desktop;

@@ -17,8 +17,9 @@ void BM_BossOneRoomFrame(benchmark::State& state) {
     const engine::GameDefinition game = game::makeDefinition(testing_support::sourceData(), false);
     engine::headless::HeadlessBackEnds backEnds{std::filesystem::temp_directory_path() / "starlane-bench", 1};
     engine::World world{game, backEnds.services(), 1};
-    world.start(game.rooms.find("rmfifthr9"));
+    world.draw().setRecording(false);  // as the headless runner: no draw commands kept
     world.keepRecords(false);
+    world.start(game.rooms.find("rmfifthr9"));
     game::global(world, game::Global::life) = 1e9;
     world.create("playerspaceship", 100, 700);
     const auto shot = world.kinds().require("boss1_bullet1");

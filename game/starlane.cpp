@@ -5,10 +5,10 @@
 
 #include "engine/core/manifest.h"
 #include "engine/core/room_file.h"
-#include "game/common/catalogue.h"
-#include "game/common/globals.h"
 #include "game/ads/ads.h"
 #include "game/bosses/bosses.h"
+#include "game/common/catalogue.h"
+#include "game/common/globals.h"
 #include "game/enemies/enemies.h"
 #include "game/player/player.h"
 #include "game/screens/screens.h"

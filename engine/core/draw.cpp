@@ -21,9 +21,7 @@ void Draw::push(DrawCommand&& c) {
     if (recording_) commands_.push_back(std::move(c));
 }
 
-void Draw::sprite(SpriteId sprite, int frame, Point at) {
-    spriteExt(sprite, frame, at, 1, 1, 0, kWhite, alpha_);
-}
+void Draw::sprite(SpriteId sprite, int frame, Point at) { spriteExt(sprite, frame, at, 1, 1, 0, kWhite, alpha_); }
 
 void Draw::spriteExt(SpriteId sprite, int frame, Point at, double xscale, double yscale, double angle, Colour blend,
                      double alpha) {

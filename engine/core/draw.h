@@ -24,8 +24,8 @@ struct DrawCommand {
     Type type = Type::Sprite;
     SpriteId sprite = kNoSprite;
     int frame = 0;
-    Point at;       // sprite position, text anchor, line start, rectangle top-left
-    Point to;       // line end, rectangle bottom-right
+    Point at;  // sprite position, text anchor, line start, rectangle top-left
+    Point to;  // line end, rectangle bottom-right
     double xscale = 1;
     double yscale = 1;
     double angle = 0;
@@ -53,14 +53,17 @@ public:
 
     void sprite(SpriteId sprite, int frame, Point at);
     // A sprite with its own transform and look: what draw-self and the default draw use.
-    void spriteExt(SpriteId sprite, int frame, Point at, double xscale, double yscale, double angle,
-                   Colour blend, double alpha);
+    void spriteExt(SpriteId sprite, int frame, Point at, double xscale, double yscale, double angle, Colour blend,
+                   double alpha);
     void text(Point at, std::string_view text);  // '#' breaks lines; empty text draws nothing
     void line(Point from, Point to, double width);
     void filledRect(Point topLeft, Point bottomRight);
     void clear(Colour colour);
 
-    void setGuiSize(double w, double h) { guiW_ = w; guiH_ = h; }
+    void setGuiSize(double w, double h) {
+        guiW_ = w;
+        guiH_ = h;
+    }
     void setCanvasGui() { setGuiSize(kCanvas.width, kCanvas.height); }  // the GUI layer in canvas pixels
     double guiWidth() const { return guiW_; }
     double guiHeight() const { return guiH_; }

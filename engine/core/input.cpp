@@ -71,7 +71,8 @@ void Input::beginFrame(const std::vector<InputEvent>& events, const TouchKeys& k
                 if (t.finger == e.touch) t.at = e.at;
             break;
         case InputEvent::Type::TouchUp: {
-            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == e.touch; });
+            auto it =
+                std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == e.touch; });
             if (it == touches_.end()) break;
             for (KeyCode c : it->bound) {
                 --touchCount_[c];

@@ -21,9 +21,9 @@ inline constexpr int kKeyCodes = 256;
 struct InputEvent {
     enum class Type { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, DropAll };
     Type type = Type::KeyDown;
-    KeyCode code = 0;   // keys
-    int touch = 0;      // touches: finger number
-    Point at;           // touches: room coordinates
+    KeyCode code = 0;  // keys
+    int touch = 0;     // touches: finger number
+    Point at;          // touches: room coordinates
 };
 
 class TouchKeys {
@@ -46,7 +46,9 @@ public:
     // Folds one frame's events into the state. Pressed and released flags are for this frame.
     void beginFrame(const std::vector<InputEvent>& events, const TouchKeys& keys);
 
-    bool held(KeyCode code) const { return valid(code) && (keyboard_[code] || touchCount_[code] > 0 || pressed_[code]); }
+    bool held(KeyCode code) const {
+        return valid(code) && (keyboard_[code] || touchCount_[code] > 0 || pressed_[code]);
+    }
     bool pressed(KeyCode code) const { return valid(code) && pressed_[code]; }
     bool released(KeyCode code) const { return valid(code) && released_[code]; }
 

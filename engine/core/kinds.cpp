@@ -49,7 +49,6 @@ void KindTable::alias(KindId number, KindId kind) {
     maxNumber_ = std::max(maxNumber_, number);
 }
 
-
 void KindTable::collide(std::string_view self, std::string_view other) {
     auto& list = info(require(self)).collidesWith;
     const KindId o = require(other);

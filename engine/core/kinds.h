@@ -37,8 +37,7 @@ public:
     template <class T>
     KindId add(std::string name, std::string sprite = {}, double depth = 0,
                std::optional<KindId> number = std::nullopt) {
-        return add(KindInfo{std::move(name), -1, std::move(sprite), depth,
-                            [] { return std::make_unique<T>(); }, {}},
+        return add(KindInfo{std::move(name), -1, std::move(sprite), depth, [] { return std::make_unique<T>(); }, {}},
                    number);
     }
 
@@ -57,7 +56,7 @@ public:
     bool has(KindId id) const;
     const KindInfo& info(KindId id) const;
     KindInfo& info(KindId id);
-    KindId find(std::string_view name) const;  // -1 when unknown
+    KindId find(std::string_view name) const;     // -1 when unknown
     KindId require(std::string_view name) const;  // throws std::invalid_argument naming it
     std::string_view name(KindId id) const { return info(id).name; }
     const std::vector<KindId>& all() const { return order_; }  // in registration order

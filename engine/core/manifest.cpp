@@ -64,8 +64,7 @@ void checkFile(const Context& ctx, const std::filesystem::path& assetFolder, con
     const std::filesystem::path given(file);
     const std::filesystem::path full = given.is_absolute() ? given : assetFolder / given;
     std::ifstream in(full, std::ios::binary);
-    if (!in || in.peek() == std::ifstream::traits_type::eof())
-        ctx.fail("missing or empty asset file " + full.string());
+    if (!in || in.peek() == std::ifstream::traits_type::eof()) ctx.fail("missing or empty asset file " + full.string());
 }
 
 }  // namespace

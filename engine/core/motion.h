@@ -19,8 +19,7 @@ double distanceToPoint(const Instance& self, Point p);
 // Motion wrap: leaving the room moving left (x < 0), x grows by room width + sprite width; moving
 // right with x at or past the width, it shrinks by the same; likewise vertically with the heights.
 // An axis whose speed is 0 is left alone; the horizontal axis is tested first.
-void wrapByMotion(Instance& self, double roomWidth, double roomHeight, bool horizontal = true,
-                  bool vertical = true);
+void wrapByMotion(Instance& self, double roomWidth, double roomHeight, bool horizontal = true, bool vertical = true);
 // Edge wrap: both axes, margin 0, whatever the direction of motion.
 void wrapAtEdges(Instance& self, double roomWidth, double roomHeight);
 

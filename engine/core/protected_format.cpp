@@ -88,9 +88,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-StorageError bad(std::string message) {
-    return StorageError{std::move(message), StorageError::Kind::badContent};
-}
+StorageError bad(std::string message) { return StorageError{std::move(message), StorageError::Kind::badContent}; }
 
 }  // namespace
 

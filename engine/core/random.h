@@ -25,17 +25,19 @@ class Random {
 public:
     explicit Random(std::uint64_t baseSeed);
 
-    void reseed();                       // takes a fresh seed from the sequence
-    void seed(std::uint64_t seed);       // sets the generator's state directly
+    void reseed();                  // takes a fresh seed from the sequence
+    void seed(std::uint64_t seed);  // sets the generator's state directly
     std::uint64_t next64();
 
-    double real(double n);                 // uniform in [0, n)
+    double real(double n);                // uniform in [0, n)
     double between(double a, double b);   // uniform in [a, b)
-    int whole(int n);                      // uniform whole number in 0..n, inclusive
+    int whole(int n);                     // uniform whole number in 0..n, inclusive
     std::size_t index(std::size_t size);  // uniform in 0..size-1; size must be > 0
 
     template <class T>
-    const T& pick(std::span<const T> list) { return list[index(list.size())]; }
+    const T& pick(std::span<const T> list) {
+        return list[index(list.size())];
+    }
 
 private:
     SeedSequence seeds_;

@@ -165,7 +165,8 @@ std::optional<Directive> parseDirective(const Where& at, const std::vector<std::
         d.type = Directive::Type::Colour;
         d.colour = parseColour(at, w[1]);
     } else if (word == "persistent") {
-        if (w.size() != 2 || w[1] != "no") at.fail("only 'persistent no' is supported: every room is rebuilt at each entry");
+        if (w.size() != 2 || w[1] != "no")
+            at.fail("only 'persistent no' is supported: every room is rebuilt at each entry");
         return std::nullopt;
     } else if (word == "carry") {
         d.type = Directive::Type::Carry;
@@ -239,7 +240,8 @@ std::vector<OrderEntry> readOrder(const Path& file) {
         const auto index = parseWhole(line.words[0]);
         if (!index) at.fail("bad index '" + line.words[0] + "'");
         const auto expected = static_cast<long long>(entries.size());
-        if (*index < expected) at.fail("index " + line.words[0] + " repeated or out of order (expected " + std::to_string(expected) + ")");
+        if (*index < expected)
+            at.fail("index " + line.words[0] + " repeated or out of order (expected " + std::to_string(expected) + ")");
         if (*index > expected) at.fail("index " + std::to_string(expected) + " is missing (got " + line.words[0] + ")");
         const std::string& name = line.words[1];
         if (auto [it, fresh] = lineOf.emplace(name, line.number); !fresh)
@@ -330,8 +332,7 @@ RoomOrder loadRoomSetups(const std::filesystem::path& folder, const KindTable& k
             run = &b;
         } else {
             auto& table = b.type == Block::Type::Room ? rooms : templates;
-            if (auto [it, fresh] = table.emplace(b.name, &b); !fresh)
-                definedTwice(b, *it->second);
+            if (auto [it, fresh] = table.emplace(b.name, &b); !fresh) definedTwice(b, *it->second);
         }
     }
 

@@ -20,7 +20,7 @@ struct PlacementDef {
     double x = 0;
     double y = 0;
     std::vector<std::pair<std::string, Value>> values;  // creation values, in written order
-    std::string source;  // "file:line", for messages
+    std::string source;                                 // "file:line", for messages
 };
 
 struct RoomDef {
@@ -34,7 +34,7 @@ struct RoomDef {
 
 class RoomOrder {
 public:
-    RoomId add(RoomDef def);  // a repeated name throws std::invalid_argument
+    RoomId add(RoomDef def);                   // a repeated name throws std::invalid_argument
     RoomId find(std::string_view name) const;  // -1 when unknown
     const RoomDef& get(RoomId id) const { return rooms_.at(static_cast<std::size_t>(id)); }
     RoomDef& get(RoomId id) { return rooms_.at(static_cast<std::size_t>(id)); }

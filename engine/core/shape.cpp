@@ -54,8 +54,8 @@ bool ellipseOverlapsRectangle(const Shape& e, const Shape& r) {
     if (std::abs(inRect.x) < r.halfW && std::abs(inRect.y) < r.halfH) return true;
     const Point u = r.halfW * axisX(r);
     const Point v = r.halfH * axisY(r);
-    const Point corners[4] = {toUnit(e, r.centre - u - v), toUnit(e, r.centre + u - v),
-                              toUnit(e, r.centre + u + v), toUnit(e, r.centre - u + v)};
+    const Point corners[4] = {toUnit(e, r.centre - u - v), toUnit(e, r.centre + u - v), toUnit(e, r.centre + u + v),
+                              toUnit(e, r.centre - u + v)};
     for (int i = 0; i < 4; ++i)
         if (distanceToSegment(corners[i], corners[(i + 1) % 4]) < 1) return true;
     return false;
@@ -74,7 +74,8 @@ double distanceToRim(double e0, double e1, double y0, double y1) {
             double s0 = z1 - 1;
             double s1 = std::hypot(n0, z1) - 1;
             double s = 0;
-            constexpr int kMaxIterations = std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
+            constexpr int kMaxIterations =
+                std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
             for (int i = 0; i < kMaxIterations; ++i) {
                 s = (s0 + s1) / 2;
                 if (s == s0 || s == s1) break;

@@ -55,7 +55,7 @@ struct Shape {
     Point centre;
     double halfW = 0;  // half extents along the shape's own axes
     double halfH = 0;
-    double cosA = 1;   // the shape's x axis in room space is (cosA, -sinA), its y axis (sinA, cosA)
+    double cosA = 1;  // the shape's x axis in room space is (cosA, -sinA), its y axis (sinA, cosA)
     double sinA = 0;
     // The closed axis-aligned extent of the turned shape: a 32 px wide mask whose left edge
     // stands at x 0 spans left 0 to right 32. Shapes that overlap always have intersecting bounds.

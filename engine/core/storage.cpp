@@ -12,13 +12,9 @@
 namespace engine {
 
 // The hint makes adding keys in ascending order, as a file load does, cost one comparison each.
-void ValueMap::add(const std::string& key, Value value) {
-    values_.try_emplace(values_.end(), key, std::move(value));
-}
+void ValueMap::add(const std::string& key, Value value) { values_.try_emplace(values_.end(), key, std::move(value)); }
 
-void ValueMap::replace(const std::string& key, Value value) {
-    values_.insert_or_assign(key, std::move(value));
-}
+void ValueMap::replace(const std::string& key, Value value) { values_.insert_or_assign(key, std::move(value)); }
 
 std::optional<Value> ValueMap::find(std::string_view key) const {
     auto it = values_.find(key);
@@ -141,8 +137,7 @@ std::size_t Files::removeTemporaries() {
     return removed;
 }
 
-std::variant<std::vector<std::uint8_t>, StorageError> Files::readFile(std::string_view name,
-                                                                      std::size_t limit) const {
+std::variant<std::vector<std::uint8_t>, StorageError> Files::readFile(std::string_view name, std::size_t limit) const {
     auto path = pathOf(name);
     if (!path) return refused(name);
     if (!fs_.exists(*path)) return failure(name, "no such file", StorageError::Kind::missing);
@@ -180,8 +175,7 @@ std::variant<ValueMap, StorageError> Files::loadMap(std::string_view name) const
 std::optional<StorageError> Files::writeReals(std::string_view name, const std::vector<double>& values) {
     std::string text;
     for (double value : values) {
-        if (!std::isfinite(value))
-            return failure(name, "a real is not finite", StorageError::Kind::badContent);
+        if (!std::isfinite(value)) return failure(name, "a real is not finite", StorageError::Kind::badContent);
         text += realText(value);
         text += '\n';
     }

@@ -27,7 +27,7 @@ public:
     void add(const std::string& key, Value value);      // does nothing if the key exists
     void replace(const std::string& key, Value value);  // adds or overwrites
     std::optional<Value> find(std::string_view key) const;
-    std::optional<double> findReal(std::string_view key) const;    // none if missing or text
+    std::optional<double> findReal(std::string_view key) const;  // none if missing or text
     std::optional<std::string> findText(std::string_view key) const;
     bool contains(std::string_view key) const;
     std::size_t size() const { return values_.size(); }
@@ -147,8 +147,7 @@ public:
 private:
     std::optional<std::filesystem::path> pathOf(std::string_view name) const;
     // The whole file, or missing, unreadable, or larger than `limit`.
-    std::variant<std::vector<std::uint8_t>, StorageError> readFile(std::string_view name,
-                                                                   std::size_t limit) const;
+    std::variant<std::vector<std::uint8_t>, StorageError> readFile(std::string_view name, std::size_t limit) const;
     std::optional<StorageError> writeFile(std::string_view name, const std::vector<std::uint8_t>& bytes,
                                           std::size_t limit);
 

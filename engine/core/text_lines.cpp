@@ -112,7 +112,8 @@ Table::Table(std::filesystem::path file, std::initializer_list<std::string_view>
     for (auto line = lines_.begin() + 1; line != lines_.end(); ++line) {
         if (line->words.size() != columns_.size())
             throw std::runtime_error(engine::where(file_, line->number,
-                                                   "expected " + std::to_string(columns_.size()) + " words, one per column, got " +
+                                                   "expected " + std::to_string(columns_.size()) +
+                                                       " words, one per column, got " +
                                                        std::to_string(line->words.size())));
         rows_.emplace_back(*this, *line);
     }
@@ -127,7 +128,8 @@ std::size_t Table::column(std::string_view name) const {
 const std::string& TableRow::word(std::string_view column) const { return text_->words[table_->column(column)]; }
 
 void TableRow::fail(std::string_view column, std::string_view message) const {
-    throw std::runtime_error(engine::where(table_->file(), text_->number, std::string(column) + ": " + std::string(message)));
+    throw std::runtime_error(
+        engine::where(table_->file(), text_->number, std::string(column) + ": " + std::string(message)));
 }
 
 std::string TableRow::where() const { return table_->file().string() + ":" + std::to_string(text_->number); }

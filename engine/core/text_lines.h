@@ -49,7 +49,7 @@ public:
 
     const std::string& word(std::string_view column) const;
     double real(std::string_view column) const;
-    std::optional<double> realOrNone(std::string_view column) const;  // "-" is none
+    std::optional<double> realOrNone(std::string_view column) const;      // "-" is none
     int whole(std::string_view column, long long max = 1'000'000) const;  // 0..max
     [[noreturn]] void fail(std::string_view column, std::string_view message) const;
     std::string where() const;  // "file:line"

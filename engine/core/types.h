@@ -7,12 +7,12 @@
 
 namespace engine {
 
-using KindId = int;         // object number of a kind
+using KindId = int;  // object number of a kind
 using InstanceId = std::uint32_t;
-using SpriteId = int;       // -1: no sprite
+using SpriteId = int;  // -1: no sprite
 using FontId = int;
 using SoundId = int;
-using RoomId = int;         // index in the room order
+using RoomId = int;  // index in the room order
 using TimelineId = int;
 using KeyCode = int;
 

@@ -13,8 +13,14 @@ namespace {
 bool inPlay(const Instance* i) { return i->alive() && i->active(); }
 }  // namespace
 
+// The per-kind lists are made for every kind up front: a stage may hold one of them while a
+// handler creates an instance, so the table of lists must not grow under it.
 World::World(const GameDefinition& game, Services services, std::uint64_t seed)
-    : game_(game), services_(services), random_(seed) {}
+    : game_(game), services_(services), random_(seed) {
+    const auto kinds = static_cast<std::size_t>(game_.kinds.maxNumber() + 1);
+    byKind_.resize(kinds);
+    leftAlone_.resize(kinds, 0);
+}
 
 World::~World() { discardAll(); }
 
@@ -169,8 +175,8 @@ Instance* World::atPoint(std::span<const KindId> kinds, Point p) const {
 bool World::placeFree(const Instance& self, Point at) const {
     if (!self.hasMask()) return true;
     const auto& info = game_.assets.spriteInfo(self.sprite_index);
-    const Shape mine = placeMask(info.mask, {at.x, at.y, info.originX, info.originY, self.image_xscale,
-                                             self.image_yscale, self.image_angle});
+    const Shape mine = placeMask(
+        info.mask, {at.x, at.y, info.originX, info.originY, self.image_xscale, self.image_yscale, self.image_angle});
     for (const auto& owned : instances_) {
         const Instance* i = owned.get();
         if (i == &self || !inPlay(i) || !i->hasMask()) continue;
@@ -252,8 +258,7 @@ void World::buildRoom(RoomId room) {
     for (const auto& p : game_.rooms.get(room).placements) {
         Instance& inst = make(p.kind, p.x, p.y, game_.kinds.info(p.kind).depth, true);
         for (const auto& [name, value] : p.values)
-            if (!setField(inst, name, value))
-                throw std::runtime_error(p.source + ": cannot set field '" + name + "'");
+            if (!setField(inst, name, value)) throw std::runtime_error(p.source + ": cannot set field '" + name + "'");
     }
 }
 
@@ -315,9 +320,7 @@ void World::applyRequest() {
         stopAllSounds();
         enterRoom(firstRoom_, true);
         break;
-    case Request::Type::End:
-        running_ = false;
-        break;
+    case Request::Type::End: running_ = false; break;
     }
 }
 
@@ -403,8 +406,7 @@ void World::dispatchAnswers() {
     if (answers.empty()) return;
     beginStage();
     const auto& list = stageList(kAsync);
-    for (const ValueMap& answer : answers)
-        visit(list, [&](Instance& i) { i.onAsync(answer); });
+    for (const ValueMap& answer : answers) visit(list, [&](Instance& i) { i.onAsync(answer); });
 }
 
 void World::runTimelines() {
@@ -659,6 +661,7 @@ struct EngineField {
     void (*set)(Instance&, double);
 };
 
+// clang-format off
 const EngineField kEngineFields[] = {
     {"x", [](const Instance& i) { return i.x; }, [](Instance& i, double v) { i.x = v; }},
     {"y", [](const Instance& i) { return i.y; }, [](Instance& i, double v) { i.y = v; }},
@@ -674,6 +677,7 @@ const EngineField kEngineFields[] = {
     {"image_yscale", [](const Instance& i) { return i.image_yscale; }, [](Instance& i, double v) { i.image_yscale = v; }},
     {"image_alpha", [](const Instance& i) { return i.image_alpha; }, [](Instance& i, double v) { i.image_alpha = v; }},
 };
+// clang-format on
 
 std::optional<int> alarmIndex(std::string_view name) {
     if (name.size() < 6 || name.substr(0, 5) != "alarm") return std::nullopt;

@@ -84,7 +84,7 @@ public:
     std::uint64_t frame() const { return frame_; }  // frames run so far
 
     // ---- instances
-    Instance& create(KindId kind, double x, double y);            // at the kind's depth
+    Instance& create(KindId kind, double x, double y);  // at the kind's depth
     Instance& createAtDepth(KindId kind, double x, double y, double depth);
     Instance& create(std::string_view kind, double x, double y) { return create(kinds().require(kind), x, y); }
     void destroy(Instance& instance);
@@ -100,7 +100,7 @@ public:
     bool exists(KindId kind) const;
     std::size_t count(KindId kind) const;
     Instance* first(KindId kind) const;
-    Instance* nearest(KindId kind, Point from) const;  // ties go to the lowest id
+    Instance* nearest(KindId kind, Point from) const;                // ties go to the lowest id
     Instance* overlapping(const Instance& self, KindId kind) const;  // lowest id first
     Instance* atPoint(std::span<const KindId> kinds, Point p) const;
     bool placeFree(const Instance& self, Point at) const;  // no other active instance overlaps there
@@ -118,11 +118,13 @@ public:
     }
     // Every live instance of the kind, active or not, in id order.
     std::vector<Instance*> instancesOf(KindId kind) const;
-    std::size_t instanceCount() const;  // live instances, active or not
+    std::size_t instanceCount() const;            // live instances, active or not
     std::vector<Instance*> allInstances() const;  // live instances in id order
 
     template <class T>
-    T* firstAs(KindId kind) const { return dynamic_cast<T*>(first(kind)); }
+    T* firstAs(KindId kind) const {
+        return dynamic_cast<T*>(first(kind));
+    }
 
     // ---- rooms
     void gotoRoom(RoomId room);
@@ -137,7 +139,9 @@ public:
 
     // ---- background layers made at run time (they belong to the room and end with it)
     LayerId createLayer(double depth) { return layers_.create(depth); }
-    BackgroundId addBackground(LayerId layer, SpriteId sprite) { return layers_.addBackground(layer, sprite, assets()); }
+    BackgroundId addBackground(LayerId layer, SpriteId sprite) {
+        return layers_.addBackground(layer, sprite, assets());
+    }
     const RoomLayers& layers() const { return layers_; }
 
     // ---- sound: forwards to the back end and remembers what was played
@@ -250,7 +254,7 @@ private:
 
     std::vector<std::unique_ptr<Instance>> instances_;  // id order
     std::vector<std::vector<Instance*>> byKind_;        // by kind number, id order
-    std::vector<std::uint32_t> leftAlone_;               // by kind number: a bit per event it ignores
+    std::vector<std::uint32_t> leftAlone_;              // by kind number: a bit per event it ignores
     std::array<StageList, kEvents> stageLists_;
     std::vector<Instance*> drawOrder_;  // live instances, higher depth first, then by id
     std::uint64_t stage_ = 0;

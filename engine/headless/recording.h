@@ -21,7 +21,9 @@ public:
         int priority = 0;
         bool loop = false;
     };
-    void play(SoundId sound, int priority, bool loop) override { calls.push_back({Call::Type::Play, sound, priority, loop}); }
+    void play(SoundId sound, int priority, bool loop) override {
+        calls.push_back({Call::Type::Play, sound, priority, loop});
+    }
     void stop(SoundId sound) override { calls.push_back({Call::Type::Stop, sound, 0, false}); }
     void stopAll() override { calls.push_back({Call::Type::StopAll, -1, 0, false}); }
     std::vector<Call> calls;

@@ -15,9 +15,9 @@ struct HeadlessOptions {
     std::uint64_t seed = 0;
     std::filesystem::path dataDir;
     std::optional<RoomId> firstRoom;
-    std::optional<std::uint64_t> frames;     // default: the script's last frame, or 60
+    std::optional<std::uint64_t> frames;  // default: the script's last frame, or 60
     std::optional<std::filesystem::path> script;
-    std::ostream* report = nullptr;          // no reports when null
+    std::ostream* report = nullptr;  // no reports when null
 };
 
 // Runs the game and returns the exit status: 0 when the run completed, 2 for a bad script, 1 when

@@ -73,8 +73,8 @@ Script parseScript(const std::filesystem::path& file, const GameDefinition& game
             c.action = action::Lift{};
         } else if (cmd == "set") {
             p.args(w, 2, "set GLOBAL VALUE");
-            const auto global = std::find_if(game.globals.begin(), game.globals.end(),
-                                             [&](const auto& g) { return g.first == w[2]; });
+            const auto global =
+                std::find_if(game.globals.begin(), game.globals.end(), [&](const auto& g) { return g.first == w[2]; });
             if (global == game.globals.end()) p.fail("unknown global '" + w[2] + "'");
             c.action = action::SetGlobal{static_cast<int>(global - game.globals.begin()), p.number(w[3])};
         } else if (cmd == "create") {
@@ -106,7 +106,8 @@ Script parseScript(const std::filesystem::path& file, const GameDefinition& game
                 if (eq == std::string::npos || eq == 0) p.fail("expected KEY=VALUE, got '" + w[i] + "'");
                 const std::string text = w[i].substr(eq + 1);
                 auto number = parseReal(text);
-                Value v = number ? Value{*number} : p.value(text.size() >= 2 && text.front() == '"' ? text : '"' + text + '"');
+                Value v = number ? Value{*number}
+                                 : p.value(text.size() >= 2 && text.front() == '"' ? text : '"' + text + '"');
                 answer.replace(w[i].substr(0, eq), std::move(v));
             }
             c.action = action::Answer{static_cast<std::uint32_t>(script.answers.size())};
@@ -140,7 +141,8 @@ std::vector<InputEvent> ScriptPlayer::beforeFrame(World& world, std::uint64_t fr
                 if constexpr (std::is_same_v<A, action::Key>) {
                     events.push_back({a.down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, a.code, 0, {}});
                 } else if constexpr (std::is_same_v<A, action::Touch>) {
-                    events.push_back({touching_ ? InputEvent::Type::TouchMove : InputEvent::Type::TouchDown, 0, 0, a.at});
+                    events.push_back(
+                        {touching_ ? InputEvent::Type::TouchMove : InputEvent::Type::TouchDown, 0, 0, a.at});
                     touching_ = true;
                     touchAt_ = a.at;
                 } else if constexpr (std::is_same_v<A, action::Lift>) {

@@ -35,17 +35,12 @@ void ScriptedAdService::showInterstitial(std::optional<std::string_view> unit) {
     calls_.add({"show_interstitial", unitArgs(unit)});
 }
 
-void ScriptedAdService::loadRewardedVideo(std::string_view unit) {
-    calls_.add({"load_rewarded", {std::string(unit)}});
-}
+void ScriptedAdService::loadRewardedVideo(std::string_view unit) { calls_.add({"load_rewarded", {std::string(unit)}}); }
 
-void ScriptedAdService::showRewardedVideo(std::string_view unit) {
-    calls_.add({"show_rewarded", {std::string(unit)}});
-}
+void ScriptedAdService::showRewardedVideo(std::string_view unit) { calls_.add({"show_rewarded", {std::string(unit)}}); }
 
 std::vector<ValueMap> ScriptedAdService::takeAnswers() {
-    std::vector<ValueMap> answers(std::make_move_iterator(pending_.begin()),
-                                  std::make_move_iterator(pending_.end()));
+    std::vector<ValueMap> answers(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
     pending_.clear();
     return answers;
 }

@@ -28,6 +28,7 @@ struct AdCall {
     double y = 0;
 };
 
+// clang-format off
 constexpr AdCall kCalls[] = {
     {.kind = "object287", .event = On::gameStart, .op = Op::initialise, .unit = AdId::interstitial_id2, .app = AdId::app_id2},
     {.kind = "object288", .event = On::gameStart, .op = Op::addBanner, .unit = AdId::banner_id, .sizeKind = 3, .x = 156},
@@ -43,6 +44,7 @@ constexpr AdCall kCalls[] = {
     {.kind = "object290", .event = On::create, .op = Op::loadInterstitial},
     {.kind = "object29111", .event = On::roomStart, .op = Op::showInterstitial},
 };
+// clang-format on
 
 class AdCaller : public engine::Instance {
 public:

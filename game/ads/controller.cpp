@@ -22,10 +22,11 @@ struct AnswerRow {
     std::string_view log = {};
     Flag flag = Flag::none;
     double flagValue = 0;
-    double charges = 0;        // added to the special-bullet charges
+    double charges = 0;  // added to the special-bullet charges
     Load load = Load::none;
 };
 
+// clang-format off
 constexpr AnswerRow kAnswers[] = {
     {.type = "interstitial_load", .needsLoaded = true, .flag = Flag::interstitialLoaded, .flagValue = 1},
     {.type = "interstitial_closed", .load = Load::interstitial},
@@ -37,6 +38,7 @@ constexpr AnswerRow kAnswers[] = {
     {.type = "rewardedvideo_notfullywatched", .log = "Rewards Video Not Fully Watched", .flag = Flag::rewardedViewed,
      .flagValue = 0, .load = Load::rewarded},
 };
+// clang-format on
 
 class AdController final : public engine::Instance {
 public:

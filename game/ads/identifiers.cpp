@@ -33,7 +33,8 @@ AdIdentifiers loadAdIdentifiers(const std::filesystem::path& file) {
         ids[static_cast<AdId>(slot)] = value;
     }
     for (std::size_t slot = 0; slot < kNames.size(); ++slot)
-        if (!seen[slot]) throw std::runtime_error(file.string() + ": setting '" + std::string(kNames[slot]) + "' is missing");
+        if (!seen[slot])
+            throw std::runtime_error(file.string() + ": setting '" + std::string(kNames[slot]) + "' is missing");
     return ids;
 }
 

@@ -14,6 +14,7 @@ struct Theme {
     std::string_view track;
 };
 
+// clang-format off
 constexpr Theme kThemes[] = {
     {.kind = "theme_menu", .track = "snd_menu"},
     {.kind = "theme_lvlselect", .track = "snd_lvlselect"},
@@ -22,6 +23,7 @@ constexpr Theme kThemes[] = {
     {.kind = "theme_endless", .track = "snd_endless"},
     {.kind = "theme_olum", .track = "snd_olum"},  // death
 };
+// clang-format on
 
 // Music outranks every effect but the ship explosion, which shares its priority.
 constexpr int kMusicPriority = 10;

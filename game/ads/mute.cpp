@@ -1,7 +1,6 @@
 // The mute toggle: two touch-key buttons drawn at one place, the holders that keep every sound
 // stopped while one of them is active, and the sync that shows the unmute button while muted.
 // Unmuting destroys the holders, so the pause menu's "activate everything" cannot revive them.
-#include "engine/core/key_codes.h"
 #include "engine/core/world.h"
 #include "game/ads/registry.h"
 #include "game/screens/screens.h"
@@ -12,11 +11,14 @@ namespace {
 
 constexpr engine::Rect kToggleRect{32, 96, 112, 112};
 constexpr engine::Point kToggleAt{32, 96};
-constexpr engine::KeyCode kMuteKey = engine::key::f1;
-constexpr engine::KeyCode kUnmuteKey = engine::key::f1 + 1;  // F2
+constexpr engine::KeyCode kMuteKey = functionKey(1);
+constexpr engine::KeyCode kUnmuteKey = functionKey(2);
 
-ButtonSpec toggleSpec(engine::KeyCode code) {
-    return {.spriteAt = kToggleAt, .keys = {{.rect = kToggleRect, .code = code}}, .acts = {.press = true}};
+ButtonTraits toggleTraits(engine::KeyCode code) {
+    return {.spriteAt = kToggleAt,
+            .keys = {{.rect = kToggleRect, .code = code}},
+            .acts = {.press = true},
+            .declaresMpos = false};
 }
 
 struct ToggleKinds {
@@ -28,15 +30,26 @@ struct ToggleKinds {
     }
 };
 
-// Shown while the sound plays; its step keeps the unmute button hidden.
-class MuteButton final : public Button {
+// The two buttons on the shared square: one acts on F1, the other on F2, each on the kinds of the
+// toggle.
+class ToggleButton : public Button {
 public:
-    MuteButton() : Button(toggleSpec(kMuteKey)) {}
+    explicit ToggleButton(engine::KeyCode code) : Button(toggleTraits(code)) {}
 
     void onCreate() override {
         Button::onCreate();
         k_.resolve(world().kinds());
     }
+
+protected:
+    ToggleKinds k_;
+};
+
+// Shown while the sound plays; its step keeps the unmute button hidden.
+class MuteButton final : public ToggleButton {
+public:
+    MuteButton() : ToggleButton(kMuteKey) {}
+
     void onStep() override {
         world().deactivate(k_.unmute);
         Button::onStep();
@@ -48,19 +61,11 @@ protected:
         world().create(k_.holder, 0, 0);
         world().deactivate(k_.mute);
     }
-
-private:
-    ToggleKinds k_;
 };
 
-class UnmuteButton final : public Button {
+class UnmuteButton final : public ToggleButton {
 public:
-    UnmuteButton() : Button(toggleSpec(kUnmuteKey)) {}
-
-    void onCreate() override {
-        Button::onCreate();
-        k_.resolve(world().kinds());
-    }
+    UnmuteButton() : ToggleButton(kUnmuteKey) {}
 
 protected:
     void act(Via) override {
@@ -68,9 +73,6 @@ protected:
         world().deactivate(k_.unmute);
         world().destroyAll(k_.holder);
     }
-
-private:
-    ToggleKinds k_;
 };
 
 // A mute holder: stops every sound at each of its steps, music and effects alike.

@@ -28,23 +28,19 @@ struct BodyRow {
     double points;
 };
 
-class Body final : public engine::Instance {
+class Body final : public Hostile {
 public:
-    explicit Body(std::shared_ptr<const BodyRow> row) : row_(std::move(row)) {}
+    explicit Body(std::shared_ptr<const BodyRow> row) : Hostile(row->hp), row_(std::move(row)) {}
 
-    double hp = 0;
-
-    void onCreate() override { hp = row_->hp; }
-    void onStep() override {
-        if (hp <= 0) world().destroy(*this);
-    }
+    void onCreate() override { takeStartHp(); }
+    void onStep() override { deathTest(); }
     void onDestroy() override {
         auto& w = world();
         global(w, Global::points) += row_->points;
         w.playSound(w.assets().sound("snd_boss_explode"), 0, false);
         global(w, Global::roundpoints) += 1;
     }
-    void onCollision(engine::Instance& other) override { hitShip(*this, other); }
+    // The hit points under the kind's own field name, in place of the hostiles' `hp`.
     void fields(engine::FieldList& f) override { f.add(row_->field, hp); }
 
 private:
@@ -61,7 +57,8 @@ void registerBodies(Behaviours& b, const std::filesystem::path& gameDir) {
         const std::string& kind = r.word("kind");
         if (std::find(kBodies.begin(), kBodies.end(), kind) == kBodies.end() || !added.insert(kind).second)
             r.fail("kind", kind + " is no boss body or comes twice");
-        b.add<Body>(kind, std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.real("hp"), r.real("points")}));
+        b.add<Body>(kind,
+                    std::make_shared<const BodyRow>(BodyRow{hitPointField(kind), r.real("hp"), r.real("points")}));
         carryShipHit(b, kind);
     }
     if (added.size() != kBodies.size()) throw std::runtime_error(file.string() + ": every boss body needs a row");

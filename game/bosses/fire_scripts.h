@@ -10,7 +10,8 @@ namespace game {
 
 enum class FireScript {
     b1g1,  // b1g1fire_state: boss one's spread of four
-    b2g1,  // b2g1fire_state and the three other single shots
+    // The single shots: b2g1fire_state, b2g2fire_state, b3g1fire_state and b3g2fire_state.
+    b2g1,
     b2g2,
     b3g1,
     b3g2,

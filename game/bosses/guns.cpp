@@ -3,6 +3,7 @@
 // switch, so a gun destroyed in a fire step still fires in it.
 #include "game/bosses/guns.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@ namespace game {
 
 namespace {
 
+// clang-format off
 constexpr std::array<GunSwitch, 5> kGuns{{
     {.kind = "boss1_gun1", .fireState = "b1g1fire", .fireScript = FireScript::b1g1, .b2MoveUp = false, .fire2Case = true},
     {.kind = "boss2_gun1", .fireState = "b2g1fire", .fireScript = FireScript::b2g1, .b2MoveUp = true, .fire2Case = false},
@@ -26,8 +28,10 @@ constexpr std::array<GunSwitch, 5> kGuns{{
     {.kind = "boss3_gun1", .fireState = "b3g1fire", .fireScript = FireScript::b3g2, .b2MoveUp = true, .fire2Case = false},
     {.kind = "boss3_gun2", .fireState = "b3g1fire", .fireScript = FireScript::b3g1, .b2MoveUp = false, .fire2Case = true},
 }};
+// clang-format on
 
 // The cases every gun has, besides its fire state, "fire2" and "move up".
+// clang-format off
 constexpr std::array<std::pair<std::string_view, GunScript>, 8> kSharedCases{{
     {"move right", GunScript::moveRight},
     {"move left", GunScript::moveLeft},
@@ -38,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, GunScript>, 8> kSharedCases{{
     {"angle left", GunScript::angleLeft},
     {"angle right", GunScript::angleRight},
 }};
+// clang-format on
 
 // What b2moveup_state takes from x: nothing that shows on screen.
 constexpr double kB2MoveUp = 1e-28;
@@ -80,12 +85,12 @@ private:
         const auto script = gunScript(*row_->cases, state);
         if (!script) return;
         switch (*script) {
-            case GunScript::fire: runFireScript(row_->cases->fireScript, *this); break;
-            case GunScript::fire2: fire2_state(*this); break;
-            case GunScript::b2MoveUp: x -= kB2MoveUp; break;
-            // moveup_state, the side moves, angleleft_state and angleright_state do nothing: no
-            // schedule of a gun writes a move, and a gun that idles stays where it stands.
-            default: break;
+        case GunScript::fire: runFireScript(row_->cases->fireScript, *this); break;
+        case GunScript::fire2: fire2_state(*this); break;
+        case GunScript::b2MoveUp: x -= kB2MoveUp; break;
+        // moveup_state, the side moves, angleleft_state and angleright_state do nothing: no
+        // schedule of a gun writes a move, and a gun that idles stays where it stands.
+        default: break;
         }
     }
 
@@ -116,9 +121,12 @@ void registerGuns(Behaviours& b, const std::filesystem::path& gameDir) {
     for (const auto& r : table.rows()) {
         const std::string& kind = r.word("kind");
         const GunSwitch* cases = gunSwitch(kind);
-        if (!cases || !added.insert(kind).second)
-            r.fail("kind", kind + " is no boss gun or comes twice");
-        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.real("hp"), r.word("schedule"), r.whole("start")}));
+        if (!cases || !added.insert(kind).second) r.fail("kind", kind + " is no boss gun or comes twice");
+        const std::string& schedule = r.word("schedule");
+        if (std::find(kBossSchedules.begin(), kBossSchedules.end(), schedule) == kBossSchedules.end())
+            r.fail("schedule", schedule + " is no boss gun schedule");
+        // A schedule starts at moment 0 or 1.
+        b.add<Gun>(kind, std::make_shared<const GunRow>(GunRow{cases, r.real("hp"), schedule, r.whole("start", 1)}));
         carryShipHit(b, kind);
     }
     if (added.size() != kGuns.size()) throw std::runtime_error(file.string() + ": every boss gun needs a row");

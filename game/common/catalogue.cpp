@@ -43,8 +43,7 @@ engine::KindTable loadCatalogue(const std::vector<std::filesystem::path>& files,
     for (const auto& file : files) {
         for (const auto& line : engine::readTextLines(file)) {
             const std::string here = file.string() + ":" + std::to_string(line.number);
-            if (line.words.size() != 4)
-                throw std::runtime_error(here + ": expected 'name sprite depth number'");
+            if (line.words.size() != 4) throw std::runtime_error(here + ": expected 'name sprite depth number'");
             Entry e;
             e.name = line.words[0];
             e.sprite = line.words[1] == "-" ? std::string() : line.words[1];
@@ -88,7 +87,8 @@ engine::KindTable loadCatalogue(const std::vector<std::filesystem::path>& files,
         if (e.numbers.empty()) addOne(e, std::nullopt);
 
     for (const auto& [name, make] : behaviours.all())
-        if (kinds.find(name) < 0) throw std::runtime_error("behaviour for kind '" + name + "', which no kinds.txt lists");
+        if (kinds.find(name) < 0)
+            throw std::runtime_error("behaviour for kind '" + name + "', which no kinds.txt lists");
     for (const auto& [kind, where] : behaviours.namedKinds())
         if (kinds.find(kind) < 0) throw std::runtime_error(where + ": kind '" + kind + "', which no kinds.txt lists");
     for (const auto& [self, other] : behaviours.collisions()) {

@@ -32,7 +32,9 @@ struct AsteroidKind {
 
 // Speeds and pay are in hostiles.txt.
 constexpr std::array<AsteroidKind, 9> kAsteroids{{
-    {.large = "astroid1", .fragment = "astroid21", .wrap = Wrap::Edges,
+    {.large = "astroid1",
+     .fragment = "astroid21",
+     .wrap = Wrap::Edges,
      .order = KillOrder::FragmentsRoundPointPointsSoundDrop},
     {.large = "astroid1_31", .fragment = "astroid2_31", .wrap = Wrap::Edges},
     {.large = "astroid1_21", .fragment = "astroid2_21", .wrap = Wrap::Edges},
@@ -47,8 +49,8 @@ constexpr std::array<AsteroidKind, 9> kAsteroids{{
 // The player's shots that break asteroids: every player shot kind but `bullet1`, which nothing
 // fires.
 constexpr std::array<std::string_view, 9> kBreakingShots{
-    "bullet_deneme_4", "bullet3", "bullet_deneme_3", "bullet_deneme_6", "bullet_deneme_1",
-    "rewardedadsreward", "rewardedadsrewardbullet", "bullet", "bullet_deneme_2"};
+    "bullet_deneme_4",         "bullet3", "bullet_deneme_3", "bullet_deneme_6", "bullet_deneme_1", "rewardedadsreward",
+    "rewardedadsrewardbullet", "bullet",  "bullet_deneme_2"};
 
 bool isBreakingShot(const engine::World& world, engine::KindId kind) {
     const auto name = world.kinds().name(kind);
@@ -77,7 +79,6 @@ public:
     Asteroid(Motion motion, KillPay pay) : motion_(motion), pay_(std::move(pay)) {}
 
 protected:
-
     // A breaking shot destroys the asteroid, then itself; returns whether `other` was one.
     bool breakOn(engine::Instance& other) {
         if (!isBreakingShot(world(), other.kind())) return false;

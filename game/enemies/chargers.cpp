@@ -29,7 +29,7 @@ constexpr std::array<ChargerKind, 2> kChargers{{
 
 constexpr double kBudget = 113;
 constexpr double kDriftSteps = 200;
-constexpr double kBand = 50;        // vertical gap, exclusive
+constexpr double kBand = 50;  // vertical gap, exclusive
 
 class Charger final : public ScheduledEnemy {
 public:
@@ -63,8 +63,8 @@ private:
         if (!kind) return;
         const engine::Instance* ship = world().nearest(*kind, {x, y});
         if (!ship) return;
-        const bool level = engine::pointDistance({x, y - 60}, {ship->x, y + 60}) < kFireRange &&
-                           std::abs(y - ship->y) < kBand;
+        const bool level =
+            engine::pointDistance({x, y - 60}, {ship->x, y + 60}) < kFireRange && std::abs(y - ship->y) < kBand;
         if (!level) return;
         if (timer > 0) {
             timer -= 1;
@@ -86,8 +86,9 @@ private:
 void registerChargers(Behaviours& b, const EnemyTables& tables) {
     for (const auto& charger : kChargers) {
         const auto& numbers = tables.hostiles.row(charger.kind);
-        addHostile<Charger>(b, charger.kind, &charger, numbers.real("hp"), numbers.real("speed"),
-                            KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
+        addHostile<Charger>(
+            b, charger.kind, &charger, numbers.real("hp"), numbers.real("speed"),
+            KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
     }
 }
 

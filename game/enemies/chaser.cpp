@@ -35,8 +35,9 @@ private:
 
 void registerChaser(Behaviours& b, const EnemyTables& tables) {
     const auto& numbers = tables.hostiles.row("enemy2");
-    addHostile<Chaser>(b, "enemy2", numbers.real("hp"), numbers.real("speed"),
-                       KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
+    addHostile<Chaser>(
+        b, "enemy2", numbers.real("hp"), numbers.real("speed"),
+        KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ constexpr double kDriftSteps = 200;
 
 class DriftingEnemy final : public ScheduledEnemy {
 public:
-    DriftingEnemy(const FamilyMember* m, double startHp, KillPay pay) : ScheduledEnemy(startHp, std::move(pay)), m_(m) {}
+    DriftingEnemy(const FamilyMember* m, double startHp, KillPay pay)
+        : ScheduledEnemy(startHp, std::move(pay)), m_(m) {}
 
     double timer = 0;  // drift countdown
 

@@ -46,8 +46,9 @@ private:
 void registerFliers(Behaviours& b, const EnemyTables& tables) {
     for (const auto kind : kFliers) {
         const auto& numbers = tables.hostiles.row(kind);
-        addHostile<Flier>(b, kind, numbers.real("hp"), FlierSpeeds{numbers.real("hspeed"), numbers.real("vspeed")},
-                          KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
+        addHostile<Flier>(
+            b, kind, numbers.real("hp"), FlierSpeeds{numbers.real("hspeed"), numbers.real("vspeed")},
+            KillPay{numbers.real("points"), KillOrder::PointsSoundMarkerRoundPointDrop, {}, tables.deathDrop});
     }
 }
 

@@ -64,8 +64,6 @@ void leaveDeathMarker(const engine::Instance& at) {
     world.createAtDepth(world.kinds().require("object302"), at.x, at.y, 0);
 }
 
-void playEnemyExplosion(engine::World& world) {
-    world.playSound(world.assets().sound("snd_enemy_explode"), 0, false);
-}
+void playEnemyExplosion(engine::World& world) { world.playSound(world.assets().sound("snd_enemy_explode"), 0, false); }
 
 }  // namespace game

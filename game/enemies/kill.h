@@ -23,7 +23,7 @@ enum class KillOrder {
 struct KillPay {
     double points = 0;
     KillOrder order = KillOrder::PointsSoundDropRoundPoint;
-    std::string_view fragment;  // the orders with fragments: the kind of the two fragments left behind
+    std::string_view fragment;                 // the orders with fragments: the kind of the two fragments left behind
     std::shared_ptr<const WeightedList> drop;  // the death drop
 };
 

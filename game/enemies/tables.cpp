@@ -7,7 +7,8 @@ namespace game {
 HostileTable::HostileTable(const std::filesystem::path& file)
     : table_(file, {"kind", "hp", "points", "hspeed", "vspeed", "speed"}) {
     for (const auto& row : table_.rows())
-        if (!rows_.emplace(row.word("kind"), &row).second) row.fail("kind", "kind '" + row.word("kind") + "' listed twice");
+        if (!rows_.emplace(row.word("kind"), &row).second)
+            row.fail("kind", "kind '" + row.word("kind") + "' listed twice");
 }
 
 const engine::TableRow& HostileTable::row(std::string_view kind) const {
@@ -20,7 +21,8 @@ const engine::TableRow& HostileTable::row(std::string_view kind) const {
 
 void HostileTable::checkEveryRowUsed() const {
     for (const auto& row : table_.rows())
-        if (!used_.contains(row.word("kind"))) row.fail("kind", "no enemy kind '" + row.word("kind") + "' uses this row");
+        if (!used_.contains(row.word("kind")))
+            row.fail("kind", "no enemy kind '" + row.word("kind") + "' uses this row");
 }
 
 WeightedList::WeightedList(std::vector<Run> runs) : runs_(std::move(runs)) {

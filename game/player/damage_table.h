@@ -19,8 +19,8 @@ struct DamageEntry {
 extern const std::array<DamageEntry, 30> kDamageTable;
 
 // The orders of the hit pass, as entry numbers.
-extern const std::array<int, 30> kTableOrder;     // bullet_deneme_3, bullet_deneme_6, the burst bullet
-extern const std::array<int, 30> kBulletOrder;    // bullet
-extern const std::array<int, 30> kDeneme2Order;   // bullet_deneme_2
+extern const std::array<int, 30> kTableOrder;    // bullet_deneme_3, bullet_deneme_6, the burst bullet
+extern const std::array<int, 30> kBulletOrder;   // bullet
+extern const std::array<int, 30> kDeneme2Order;  // bullet_deneme_2
 
 }  // namespace game

@@ -12,13 +12,13 @@ namespace {
 // Enemies and turrets, chargers, diagonal fliers, the homing chaser, boss bodies, asteroids and
 // their fragments. Boss guns, hazards, shots and pickups let a beam through.
 constexpr std::array<std::string_view, 42> kStopKinds{
-    "enemy",        "enemy1",       "enemy3",          "enemy31",         "enemy3_2",        "enemy3_21",
-    "enemy4_2",     "enemy4_21",    "turret",          "turret1",         "turret2",         "turret21",
-    "enemy6",       "enemy6stable", "enemy7_left",     "enemy7_leftslow", "enemy7_right",    "enemy7_rightslow",
-    "enemy2",       "boss1_4",      "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic",
-    "astroid",      "astroid1",     "astroid1_2",      "astroid1_21",     "astroid1_211",    "astroid1_3",
-    "astroid1_31",  "astroid1_32",  "astroid2",        "astroid2_2",      "astroid2_21",     "astroid2_22",
-    "astroid2_3",   "astroid2_31",  "astroid2_32",     "astroid21",       "astroid22",       "astroid5",
+    "enemy",       "enemy1",       "enemy3",          "enemy31",         "enemy3_2",        "enemy3_21",
+    "enemy4_2",    "enemy4_21",    "turret",          "turret1",         "turret2",         "turret21",
+    "enemy6",      "enemy6stable", "enemy7_left",     "enemy7_leftslow", "enemy7_right",    "enemy7_rightslow",
+    "enemy2",      "boss1_4",      "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic",
+    "astroid",     "astroid1",     "astroid1_2",      "astroid1_21",     "astroid1_211",    "astroid1_3",
+    "astroid1_31", "astroid1_32",  "astroid2",        "astroid2_2",      "astroid2_21",     "astroid2_22",
+    "astroid2_3",  "astroid2_31",  "astroid2_32",     "astroid21",       "astroid22",       "astroid5",
 };
 
 struct Stroke {
@@ -35,6 +35,7 @@ struct Beam {
     int strokeCount;
 };
 
+// clang-format off
 constexpr std::array<Beam, 4> kBeams{{
     {.jitter = 0.1, .startDx = 85, .startDy = 11, .width = 8, .strokes = {{{engine::kRed, 1}, {engine::kYellow, 0.5}}},
      .strokeCount = 2},
@@ -43,6 +44,7 @@ constexpr std::array<Beam, 4> kBeams{{
     {.jitter = 2, .startDx = 85, .startDy = 10, .width = 2, .strokes = {{{engine::kRed, 1}, {}}}, .strokeCount = 1},
     {.jitter = 1, .startDx = 85, .startDy = 10, .width = 2, .strokes = {{{engine::kYellow, 1}, {}}}, .strokeCount = 1},
 }};
+// clang-format on
 
 constexpr double kProbeStep = 48;
 constexpr double kMargin = 10;

@@ -18,12 +18,12 @@ constexpr double kSpeed = 9;
 
 struct BulletTraits {
     std::string_view kind;
-    bool flatDamage = false;       // 2 to every kind instead of the table's 1.5 or 1
-    double turn = 45;              // turn step of the turned tests; 0 for none
-    bool speedAtCreation = false;  // horizontal speed 9 at creation, instead of speed 9 set in every step
-    bool leavesRoom = true;        // destroyed once wholly outside the room
-    bool invisible = false;        // draws nothing and leaves the drawing alpha at 0.1
-    bool launchAngle = false;      // has the `angle` field its creator sets
+    bool flatDamage = false;                   // 2 to every kind instead of the table's 1.5 or 1
+    double turn = 45;                          // turn step of the turned tests; 0 for none
+    bool speedAtCreation = false;              // horizontal speed 9 at creation, instead of speed 9 set in every step
+    bool leavesRoom = true;                    // destroyed once wholly outside the room
+    bool invisible = false;                    // draws nothing and leaves the drawing alpha at 0.1
+    bool launchAngle = false;                  // has the `angle` field its creator sets
     std::span<const int> order = kTableOrder;  // entry numbers of the damage table
 };
 
@@ -79,10 +79,8 @@ public:
     }
 
     void onDraw(engine::Draw& draw) override {
-        if (traits_->invisible)
-            draw.setAlpha(0.1);
-        else
-            Instance::onDraw(draw);
+        if (traits_->invisible) draw.setAlpha(0.1);
+        else Instance::onDraw(draw);
     }
 
     double angle = 0;

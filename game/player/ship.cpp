@@ -15,8 +15,8 @@
 #include "engine/core/world.h"
 #include "game/common/fire_range.h"
 #include "game/common/globals.h"
-#include "game/player/laser.h"
 #include "game/player/kind_groups.h"
+#include "game/player/laser.h"
 #include "game/player/ships.h"
 #include "game/player/volleys.h"
 
@@ -28,8 +28,8 @@ namespace {
 constexpr double kSteerRight = 900;
 constexpr double kSteerBottom = engine::kCanvas.height;
 
-constexpr std::array<std::string_view, 5> kMarkers{"switchmarker1", "switchmarker2", "switchmarker3",
-                                                   "switchmarker4", "switchmarker5"};
+constexpr std::array<std::string_view, 5> kMarkers{"switchmarker1", "switchmarker2", "switchmarker3", "switchmarker4",
+                                                   "switchmarker5"};
 
 class Ship : public engine::Instance {
 public:
@@ -125,10 +125,8 @@ public:
     }
 
     void onDraw(engine::Draw& draw) override {
-        if (traits_->drawsBeams)
-            laser_.draw(*this, draw);
-        else
-            Instance::onDraw(draw);
+        if (traits_->drawsBeams) laser_.draw(*this, draw);
+        else Instance::onDraw(draw);
     }
 
     void onDrawGui(engine::Draw& draw) override { draw.setCanvasGui(); }
@@ -164,10 +162,8 @@ private:
     // The motion set here still applies in this frame, so a ship that reaches its target makes
     // one more step toward it before it stands.
     void steer() {
-        if (xx != 0 && yy != 0)
-            engine::moveTowards(*this, {xx, yy}, spd);
-        else
-            setSpeed(0);
+        if (xx != 0 && yy != 0) engine::moveTowards(*this, {xx, yy}, spd);
+        else setSpeed(0);
         if (engine::distanceToPoint(*this, {xx, yy}) <= spd + 2) {
             xx = 0;
             yy = 0;

@@ -17,12 +17,12 @@ namespace {
 // ship's x in its `score_x` field, which the routine fills in every form.
 engine::Point gameOverPoint(GameOverPoint form, double shipX) {
     switch (form) {
-        case GameOverPoint::AtShipScore: {
-            const double x = 73 / shipX;
-            return {std::isfinite(x) ? x : 0, 384};
-        }
-        case GameOverPoint::Centre: return {512, 384};
-        case GameOverPoint::Origin: return {0, 0};
+    case GameOverPoint::AtShipScore: {
+        const double x = 73 / shipX;
+        return {std::isfinite(x) ? x : 0, 384};
+    }
+    case GameOverPoint::Centre: return {512, 384};
+    case GameOverPoint::Origin: return {0, 0};
     }
     return {0, 0};
 }
@@ -36,8 +36,9 @@ void shipHit(engine::Instance& carrier, engine::Instance& ship) {
     const int index = shipIndex(world, ship.kind());
     if (index < 0) return;
     const auto row = carrierRow(world.kinds().name(carrier.kind()));
-    if (!row) throw std::logic_error("kind " + std::string(world.kinds().name(carrier.kind())) +
-                                     " runs the ship-hit routine but has no row in the carrier table");
+    if (!row)
+        throw std::logic_error("kind " + std::string(world.kinds().name(carrier.kind())) +
+                               " runs the ship-hit routine but has no row in the carrier table");
     const auto& traits = kShips.at(static_cast<std::size_t>(index));
     // A ship in its respawn grace shows another sprite and cannot be hurt.
     if (ship.sprite_index != world.assets().sprite(traits.normalSprite)) return;

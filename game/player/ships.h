@@ -34,6 +34,7 @@ struct ShipTraits {
     bool drawsBeams = false;          // draws the laser beams around its sprite
 };
 
+// clang-format off
 inline constexpr std::array<ShipTraits, 5> kShips{{
     {.kind = "playerspaceship", .normalSprite = "sp_spaceship", .graceAlarm = 0, .bullet = "bullet_deneme_4",
      .volley = VolleyShape::Fan, .bulletDirection = BulletDirection::Turned, .gameOverAt = GameOverAt::ZeroOrBelow,
@@ -47,6 +48,7 @@ inline constexpr std::array<ShipTraits, 5> kShips{{
     {.kind = "spaceshipfive", .normalSprite = "sp_spaceship5", .graceAlarm = 4, .bullet = "bullet_deneme_1",
      .volley = VolleyShape::Fan, .bulletDirection = BulletDirection::Turned},
 }};
+// clang-format on
 
 static_assert([] {
     for (std::size_t i = 0; i < kShips.size(); ++i)

@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 // Ships one and five: a fan from the ship's position. An empty shot is one bullet straight ahead.
+// clang-format off
 constexpr VolleyShot kFan1[] = {{}};
 constexpr VolleyShot kFan2[] = {{.direction = 15, .mirrored = true}};
 constexpr VolleyShot kFan3[] = {{.direction = 15, .mirrored = true}, {.direction = 30, .mirrored = true}};
@@ -55,6 +56,7 @@ constexpr VolleyShot kBlock7[] = {{.dy = 64, .mirrored = true}, {.dx = -24, .dy 
 
 // Ship four: one bullet at its gun line, at every level.
 constexpr VolleyShot kSingle[] = {{.dy = 10}};
+// clang-format on
 
 using Row = std::span<const VolleyShot>;
 constexpr std::array<Row, 7> kFan{kFan1, kFan2, kFan3, kFan4, kFan5, kFan6, kFan7};
@@ -73,10 +75,10 @@ std::size_t rowOf(double weaponLevel) {
 std::span<const VolleyShot> volleyRow(VolleyShape shape, double weaponLevel) {
     const auto row = rowOf(weaponLevel) - 1;
     switch (shape) {
-        case VolleyShape::Fan: return kFan[row];
-        case VolleyShape::Rows: return kRows[row];
-        case VolleyShape::Block: return kBlock[row];
-        case VolleyShape::Single: return kSingle;
+    case VolleyShape::Fan: return kFan[row];
+    case VolleyShape::Rows: return kRows[row];
+    case VolleyShape::Block: return kBlock[row];
+    case VolleyShape::Single: return kSingle;
     }
     return {};
 }
@@ -85,8 +87,7 @@ void fireVolley(engine::Instance& ship, const ShipTraits& traits, engine::KindId
     auto& world = ship.world();
     const double level = global(world, Global::weaponLevel);
     // Ship three's second level also asks for an upgrade level of 1 or more.
-    if (traits.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::upgradeLevel) < 1)
-        return;
+    if (traits.volley == VolleyShape::Block && rowOf(level) == 2 && global(world, Global::upgradeLevel) < 1) return;
     auto shoot = [&](double dx, double dy, double d) {
         auto& bullet = world.create(bulletKind, ship.x + dx, ship.y + dy);
         bullet.setDirection(traits.bulletDirection == BulletDirection::Turned ? bullet.direction() + d : d);

@@ -21,8 +21,7 @@ void applySettings(engine::World& world, Settings settings) {
     engine::Draw& draw = world.draw();
     const engine::Assets& assets = world.assets();
     switch (settings) {
-    case Settings::none:
-        return;
+    case Settings::none: return;
     case Settings::menu:
         draw.setHAlign(engine::HAlign::Left);
         draw.setHAlign(engine::HAlign::Centre);
@@ -43,61 +42,61 @@ void applySettings(engine::World& world, Settings settings) {
 }
 
 void Button::fields(engine::FieldList& f) {
-    if (!spec_.label.empty()) f.add("menu", menu);
-    if (spec_.declaresSpace) f.add("space", space);
-    f.add("mpos", mpos);
+    if (!traits_.label.empty()) f.add("menu", menu);
+    if (traits_.declaresSpace) f.add("space", space);
+    if (traits_.declaresMpos) f.add("mpos", mpos);
 }
 
 void Button::onCreate() {
-    menu = std::string(spec_.label);
-    if (spec_.declaresSpace) space = 64;
+    menu = std::string(traits_.label);
+    if (traits_.declaresSpace) space = 64;
     mpos = 0;
 }
 
 void Button::onStep() {
-    if (spec_.navigates) navigate();
-    if (spec_.acts.pressInStep)
-        for (const TouchKey& k : spec_.keys)
+    if (traits_.navigates) navigate();
+    if (traits_.acts.pressInStep)
+        for (const TouchKey& k : traits_.keys)
             if (world().input().pressed(k.code)) {
                 act(Via::pressInStep);
                 break;
             }
-    if (spec_.setsGuiSize) world().draw().setCanvasGui();
+    if (traits_.setsGuiSize) world().draw().setCanvasGui();
 }
 
 void Button::onDraw(engine::Draw& draw) {
-    if (!spec_.caption.empty() && spec_.captionBeforeSettings) draw.text(spec_.captionAt, spec_.caption);
-    applySettings(world(), spec_.settings);
-    if (!spec_.caption.empty() && !spec_.captionBeforeSettings) draw.text(spec_.captionAt, spec_.caption);
-    if (!spec_.label.empty()) draw.text(spec_.labelAt, menu);
-    draw.sprite(sprite_index, 0, spec_.spriteAt);
+    if (!traits_.caption.empty() && traits_.captionBeforeSettings) draw.text(traits_.captionAt, traits_.caption);
+    applySettings(world(), traits_.settings);
+    if (!traits_.caption.empty() && !traits_.captionBeforeSettings) draw.text(traits_.captionAt, traits_.caption);
+    if (!traits_.label.empty()) draw.text(traits_.labelAt, menu);
+    draw.sprite(sprite_index, 0, traits_.spriteAt);
 }
 
 void Button::onDrawGui(engine::Draw& draw) {
-    if (spec_.setsGuiSize) draw.setCanvasGui();
+    if (traits_.setsGuiSize) draw.setCanvasGui();
 }
 
 void Button::onKeyPress(engine::KeyCode code) {
-    if (spec_.acts.press && listensTo(code) && ready()) act(Via::press);
+    if (traits_.acts.press && listensTo(code) && ready()) act(Via::press);
 }
 
 void Button::onKeyRelease(engine::KeyCode code) {
-    if (spec_.acts.release && listensTo(code) && ready()) act(Via::release);
+    if (traits_.acts.release && listensTo(code) && ready()) act(Via::release);
 }
 
 void Button::onKeyHeld(engine::KeyCode code) {
-    if (spec_.acts.held && listensTo(code) && ready()) act(Via::held);
+    if (traits_.acts.held && listensTo(code) && ready()) act(Via::held);
 }
 
 void Button::onTap(engine::Point) {
-    addTouchKeys(world(), spec_.keys);
-    if (spec_.setsGuiSize) world().draw().setCanvasGui();
+    addTouchKeys(world(), traits_.keys);
+    if (traits_.setsGuiSize) world().draw().setCanvasGui();
 }
 
-bool Button::ready() const { return mpos == 0 || !spec_.eventsWaitForMpos; }
+bool Button::ready() const { return mpos == 0 || !traits_.eventsWaitForMpos || !traits_.declaresMpos; }
 
 bool Button::listensTo(engine::KeyCode code) const {
-    return std::ranges::any_of(spec_.keys, [code](const TouchKey& k) { return k.code == code; });
+    return std::ranges::any_of(traits_.keys, [code](const TouchKey& k) { return k.code == code; });
 }
 
 // Up/W and Down/S move over the label list (with one label: flip `mpos` between 0 and 1; both in
@@ -108,13 +107,14 @@ void Button::navigate() {
     int move = 0;
     if (in.pressed(engine::key::up) || in.pressed(engine::key::character('W'))) move -= 1;
     if (in.pressed(engine::key::down) || in.pressed(engine::key::character('S'))) move += 1;
-    if (move != 0 && !spec_.label.empty()) {
+    if (move != 0 && !traits_.label.empty()) {
         // Over a list of one label: below 0 wraps to 1, above the count of labels back to 0.
         mpos += move;
         if (mpos < 0) mpos = 1;
         if (mpos > 1) mpos = 0;
     }
-    if (in.pressed(engine::key::enter) || in.released(engine::key::shift) || in.released(engine::key::space)) menuScript();
+    if (in.pressed(engine::key::enter) || in.released(engine::key::shift) || in.released(engine::key::space))
+        menuScript();
 }
 
 }  // namespace game

@@ -6,25 +6,29 @@
 // to the whole game: a button adds its keys at every tap anywhere while it is active, entries are
 // never removed, and they stay in force from room to room.
 //
-// A kind of button is a ButtonSpec (the constants) plus what it does when it acts (act()). Write
-// the specs of a screen as rows of a table and make one Button subclass for what its rows do.
+// A kind of button is its ButtonTraits (the constants) plus what it does when it acts (act()).
+// Write a screen's buttons as rows of a table and make one Button subclass for what its rows do.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/key_codes.h"
 #include "engine/core/world.h"
 
 namespace game {
+
+// The key code of F1 to F12.
+constexpr engine::KeyCode functionKey(int n) { return engine::key::f1 + n - 1; }
 
 struct TouchKey {
     engine::Rect rect{};
     engine::KeyCode code = 0;
 };
 
-// The key events a button acts on. The events wait for `mpos` to be 0 (unless the spec says
-// otherwise); the press seen from the step does not look at it.
+// The key events a button acts on. The events wait for `mpos` to be 0 (unless the button's traits
+// say otherwise); the press seen from the step does not look at it.
 struct Triggers {
     bool pressInStep = false;  // the step sees a press of the key in this frame
     bool press = false;        // key-press event
@@ -45,29 +49,30 @@ enum class Settings {
     pause,
 };
 
-struct ButtonSpec {
+struct ButtonTraits {
     std::string_view label{};  // the one entry of the label list `menu`; empty: no label list
     engine::Point labelAt{};
     engine::Point spriteAt{};  // the picture, frame 0 of the instance's sprite, drawn after the label
     std::vector<TouchKey> keys{};
     Triggers acts{};
-    bool navigates = false;      // runs the keyboard navigation step in its step
+    bool navigates = false;         // runs the keyboard navigation step in its step
     bool eventsWaitForMpos = true;  // false: the key events act whatever `mpos` holds
-    bool declaresSpace = false;  // declares `space` (64, read by nothing)
-    bool setsGuiSize = true;     // sets the GUI layer to the canvas size in step, draw-GUI and tap
+    bool declaresMpos = true;       // false: no `mpos` at all, so nothing guards the key events
+    bool declaresSpace = false;     // declares `space` (64, read by nothing)
+    bool setsGuiSize = true;        // sets the GUI layer to the canvas size in step, draw-GUI and tap
     Settings settings = Settings::none;
-    std::string_view caption{};    // drawn at captionAt, before the label
+    std::string_view caption{};  // drawn at captionAt, before the label
     engine::Point captionAt{};
     bool captionBeforeSettings = false;  // the caption takes the settings as they stand
 };
 
 class Button : public engine::Instance {
 public:
-    explicit Button(ButtonSpec spec) : spec_(std::move(spec)) {}
+    explicit Button(ButtonTraits traits) : traits_(std::move(traits)) {}
 
     std::string menu;  // menu[0]
     double space = 0;
-    double mpos = 0;   // the action runs only while it is 0; the navigation step flips it
+    double mpos = 0;  // the action runs only while it is 0; the navigation step flips it
 
     void fields(engine::FieldList& f) override;
     void onCreate() override;
@@ -78,8 +83,6 @@ public:
     void onKeyRelease(engine::KeyCode code) override;
     void onKeyHeld(engine::KeyCode code) override;
     void onTap(engine::Point at) override;
-
-    const ButtonSpec& spec() const { return spec_; }
 
 protected:
     // What the button does when one of its triggers fires on one of its key codes.
@@ -93,7 +96,7 @@ private:
     bool ready() const;
     void navigate();
 
-    ButtonSpec spec_;
+    ButtonTraits traits_;
 };
 
 // Adds touch keys to the game-wide registry, as a tap does for an active button.

@@ -16,31 +16,24 @@ namespace key = engine::key;
 constexpr engine::Point kCaptionAt{512, 224};
 constexpr Triggers kPressAndRelease{.pressInStep = true, .release = true};
 
-// A level's Restart strip (band y 384, 96 high) and Quit strip (band y 544, under the caption).
-ScreenButton restartStrip(std::string_view kind, engine::KeyCode code, std::string_view room) {
-    return {.kind = kind,
-            .button = {.label = "Restart",
-                       .labelAt = {512, 384},
-                       .spriteAt = {512, 384},
-                       .keys = {{.rect = {0, 384, 1920, 96}, .code = code}},
-                       .acts = kPressAndRelease,
-                       .declaresSpace = true,
-                       .settings = Settings::menu},
-            .action = {.room = std::string(room), .life = 100, .points = 0}};
-}
+// A level's strip: "Restart" on the band at y 384, 96 high, or "Quit" under the caption on the
+// band at y 544, which then ends the game. Both set `life` 100 and `points` 0.
+enum class Strip { restart, quit };
 
-ScreenButton quitStrip(std::string_view kind, engine::KeyCode code, std::string_view room) {
+ScreenButton levelStrip(Strip strip, std::string_view kind, engine::KeyCode code, std::string_view room) {
+    const bool quits = strip == Strip::quit;
+    const double y = quits ? 544 : 384;
     return {.kind = kind,
-            .button = {.label = "Quit",
-                       .labelAt = {512, 544},
-                       .spriteAt = {512, 544},
-                       .keys = {{.rect = {0, 544, 1920, 96}, .code = code}},
+            .button = {.label = quits ? "Quit" : "Restart",
+                       .labelAt = {512, y},
+                       .spriteAt = {512, y},
+                       .keys = {{.rect = {0, y, 1920, 96}, .code = code}},
                        .acts = kPressAndRelease,
                        .declaresSpace = true,
                        .settings = Settings::menu,
-                       .caption = "Game Over",
+                       .caption = quits ? "Game Over" : "",
                        .captionAt = kCaptionAt},
-            .action = {.room = std::string(room), .life = 100, .points = 0, .endGame = true}};
+            .action = {.room = std::string(room), .life = 100, .points = 0, .endGame = quits}};
 }
 
 const ScreenButton kGameOver[] = {
@@ -88,14 +81,14 @@ const ScreenButton kGameOver[] = {
                 .declaresSpace = true,
                 .settings = Settings::menu},
      .action = {.room = "lvlselect"}},
-    quitStrip("menu11211", key::pageDown, "rmthird"),
-    quitStrip("menu11212", key::home, "rmfourth"),
-    quitStrip("menu11213", functionKey(2), "rmfifth"),
-    quitStrip("menu11214", functionKey(4), "rmsixth"),
-    restartStrip("menu111111", key::insert, "rmthird"),
-    restartStrip("menu111112", key::end, "rmfourth"),
-    restartStrip("menu111113", functionKey(1), "rmfifth"),
-    restartStrip("menu111114", functionKey(3), "rmsixth"),
+    levelStrip(Strip::quit, "menu11211", key::pageDown, "rmthird"),
+    levelStrip(Strip::quit, "menu11212", key::home, "rmfourth"),
+    levelStrip(Strip::quit, "menu11213", functionKey(2), "rmfifth"),
+    levelStrip(Strip::quit, "menu11214", functionKey(4), "rmsixth"),
+    levelStrip(Strip::restart, "menu111111", key::insert, "rmthird"),
+    levelStrip(Strip::restart, "menu111112", key::end, "rmfourth"),
+    levelStrip(Strip::restart, "menu111113", functionKey(1), "rmfifth"),
+    levelStrip(Strip::restart, "menu111114", functionKey(3), "rmsixth"),
     {.kind = "menu111115",
      .button = {.label = "Restart",
                 .labelAt = {512, 416},

@@ -65,14 +65,14 @@ void registerLevelSelect(Behaviours& b) {
     for (const LevelButton& l : kLevels) {
         // Picture only, after the settings of a labelled button. The navigation step finds no
         // labels, so `mpos` stays 0; the level-3 button acts on every press without looking.
-        const ButtonSpec spec{.spriteAt = l.at,
-                              .keys = {{.rect = {l.at.x, l.at.y, l.size, l.size}, .code = l.code}},
-                              .acts = l.acts,
-                              .navigates = true,
-                              .eventsWaitForMpos = l.level != 3,
-                              .declaresSpace = l.level != 1,
-                              .settings = Settings::menu};
-        b.add<ActionButton>(kindName(l.level), spec, Action{.room = std::string(l.room)});
+        const ButtonTraits traits{.spriteAt = l.at,
+                                  .keys = {{.rect = {l.at.x, l.at.y, l.size, l.size}, .code = l.code}},
+                                  .acts = l.acts,
+                                  .navigates = true,
+                                  .eventsWaitForMpos = l.level != 3,
+                                  .declaresSpace = l.level != 1,
+                                  .settings = Settings::menu};
+        b.add<ActionButton>(kindName(l.level), traits, Action{.room = std::string(l.room)});
     }
 }
 

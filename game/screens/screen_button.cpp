@@ -16,7 +16,8 @@ void carryOut(engine::World& world, const Action& action) {
 }
 
 void addScreenButtons(Behaviours& b, std::span<const ScreenButton> rows) {
-    for (const ScreenButton& row : rows) b.add<ActionButton>(std::string(row.kind), row.button, row.action, row.onRelease);
+    for (const ScreenButton& row : rows)
+        b.add<ActionButton>(std::string(row.kind), row.button, row.action, row.onRelease);
 }
 
 }  // namespace game

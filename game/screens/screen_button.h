@@ -1,4 +1,4 @@
-// The buttons of this subsystem's screens: a button spec plus an action written as data, so that
+// The buttons of this subsystem's screens: a button's traits plus an action written as data, so that
 // each screen is one table of rows.
 #pragma once
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/key_codes.h"
 #include "game/common/behaviours.h"
 #include "game/screens/button.h"
 
@@ -16,12 +15,12 @@ namespace game {
 // What a screen button does, carried out in this order. A room change is a request that takes
 // effect at the end of the frame, so what follows it still runs.
 struct Action {
-    bool activateAll = false;      // every instance of the room, deactivated ones included
-    std::string room{};            // go to this room; empty: no room change
-    bool previousRoom = false;     // go to the previous room of the order (none from the first)
-    std::optional<double> life{};  // sets `life`
+    bool activateAll = false;        // every instance of the room, deactivated ones included
+    std::string room{};              // go to this room; empty: no room change
+    bool previousRoom = false;       // go to the previous room of the order (none from the first)
+    std::optional<double> life{};    // sets `life`
     std::optional<double> points{};  // sets `points`
-    bool closePauseMenu = false;   // destroys every pause button, active or not
+    bool closePauseMenu = false;     // destroys every pause button, active or not
     bool endGame = false;
 };
 
@@ -31,15 +30,15 @@ void carryOut(engine::World& world, const Action& action);
 // is what the key-release event does in place of `action`.
 struct ScreenButton {
     std::string_view kind{};
-    ButtonSpec button{};
+    ButtonTraits button{};
     Action action{};
     std::optional<Action> onRelease{};
 };
 
 class ActionButton final : public Button {
 public:
-    ActionButton(ButtonSpec spec, Action action, std::optional<Action> onRelease = std::nullopt)
-        : Button(std::move(spec)), action_(std::move(action)), onRelease_(std::move(onRelease)) {}
+    ActionButton(ButtonTraits traits, Action action, std::optional<Action> onRelease = std::nullopt)
+        : Button(std::move(traits)), action_(std::move(action)), onRelease_(std::move(onRelease)) {}
 
 protected:
     void act(Via via) override { carryOut(world(), via == Via::release && onRelease_ ? *onRelease_ : action_); }
@@ -50,9 +49,6 @@ private:
 };
 
 void addScreenButtons(Behaviours& b, std::span<const ScreenButton> rows);
-
-// F1 to F12.
-constexpr engine::KeyCode functionKey(int n) { return engine::key::f1 + n - 1; }
 
 // The screens, one table each.
 void registerMainMenu(Behaviours& b);

@@ -52,11 +52,11 @@ void registerShipChoice(Behaviours& b) {
         const bool firstLevel = set == 1;
         for (int slot = 1; slot <= 5; ++slot) {
             const Slot& s = kSlots[static_cast<std::size_t>(slot - 1)];
-            const ButtonSpec spec{.spriteAt = s.at,
-                                  .keys = {{.rect = {s.at.x, s.at.y, kKeyWidth, kKeyHeight}, .code = s.code}},
-                                  .acts = {.pressInStep = !firstLevel, .release = true},
-                                  .navigates = firstLevel};
-            b.add<ActionButton>(kindName(set, slot), spec, Action{.room = launchRoom(set, slot)});
+            const ButtonTraits traits{.spriteAt = s.at,
+                                      .keys = {{.rect = {s.at.x, s.at.y, kKeyWidth, kKeyHeight}, .code = s.code}},
+                                      .acts = {.pressInStep = !firstLevel, .release = true},
+                                      .navigates = firstLevel};
+            b.add<ActionButton>(kindName(set, slot), traits, Action{.room = launchRoom(set, slot)});
         }
     }
 }

@@ -43,8 +43,8 @@ public:
 private:
     void setAside(const std::string& why);
 
-    double highest_ = 0;          // the highest "lvlpoints" read from or written to the file
-    bool savesBlocked_ = false;   // the file could not be read: its value is unknown
+    double highest_ = 0;         // the highest "lvlpoints" read from or written to the file
+    bool savesBlocked_ = false;  // the file could not be read: its value is unknown
 };
 
 // The run's progress holder, active or not; null only in a run without one.

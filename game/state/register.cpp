@@ -1,7 +1,6 @@
 #include <memory>
 #include <optional>
 
-#include "game/state/state.h"
 #include "game/state/game_over.h"
 #include "game/state/level_unlock.h"
 #include "game/state/loaders.h"
@@ -11,6 +10,7 @@
 #include "game/state/round_watcher.h"
 #include "game/state/score.h"
 #include "game/state/setup_checks.h"
+#include "game/state/state.h"
 #include "game/state/tables.h"
 #include "game/state/warp.h"
 

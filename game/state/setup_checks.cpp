@@ -70,7 +70,8 @@ void checkWarps(const engine::GameDefinition& game, const LevelTable& levels) {
         const engine::RoomId firstId = roomNamed(rooms, first, "set " + std::to_string(set));
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string name = launchRoomName(set, slot);
-            const engine::RoomDef& room = rooms.get(roomNamed(rooms, name, "launch room of set " + std::to_string(set)));
+            const engine::RoomDef& room =
+                rooms.get(roomNamed(rooms, name, "launch room of set " + std::to_string(set)));
             int warps = 0;
             for (const auto& p : room.placements) {
                 if (p.kind != warp) continue;
@@ -79,7 +80,8 @@ void checkWarps(const engine::GameDefinition& game, const LevelTable& levels) {
                     fail(p.source + ": the warp of '" + name + "' must lead to room " + std::to_string(firstId) +
                          " ('" + first + "')");
             }
-            if (warps != 1) fail("launch room '" + name + "' must hold one warp (it holds " + std::to_string(warps) + ")");
+            if (warps != 1)
+                fail("launch room '" + name + "' must hold one warp (it holds " + std::to_string(warps) + ")");
         }
     }
 }

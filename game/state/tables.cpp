@@ -80,7 +80,8 @@ LevelTable loadLevelTable(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < table.rounds.size(); ++i) {
         RoundRow& r = table.rounds[i];
         r.last = i + 1 == table.rounds.size() || table.rounds[i + 1].level != r.level;
-        if (!rooms.insert(r.room).second) throw std::runtime_error(r.where + ": room '" + r.room + "' holds two rounds");
+        if (!rooms.insert(r.room).second)
+            throw std::runtime_error(r.where + ": room '" + r.room + "' holds two rounds");
         if (!watchers.insert(r.watcher).second)
             throw std::runtime_error(r.where + ": watcher '" + r.watcher + "' watches two rounds");
     }

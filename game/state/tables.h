@@ -15,16 +15,16 @@ struct RoundRow {
     std::string room;     // the round room that holds the watcher
     std::string watcher;  // the watcher kind
     double threshold = 0;
-    std::string next;     // the room the watcher goes to
-    bool last = false;    // the level's last round: it finishes the level
-    std::string where;    // "file:line"
+    std::string next;   // the room the watcher goes to
+    bool last = false;  // the level's last round: it finishes the level
+    std::string where;  // "file:line"
 };
 
 struct LevelTable {
     std::vector<RoundRow> rounds;  // level by level, round by round
     int levels = 0;
-    int endlessSet = 0;            // the extra set's number (levels + 1)
-    std::string endlessRoom;       // its one room, which has no watcher
+    int endlessSet = 0;       // the extra set's number (levels + 1)
+    std::string endlessRoom;  // its one room, which has no watcher
 
     // The room of a set's first round: round 1 of a level, or the endless room.
     std::string firstRoom(int set) const;

@@ -4,8 +4,8 @@
 
 namespace {
 
-using engine::headless::ScriptedAdService;
 using engine::ValueMap;
+using engine::headless::ScriptedAdService;
 
 using Call = ScriptedAdService::Call;
 

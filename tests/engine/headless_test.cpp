@@ -230,8 +230,8 @@ TEST(OptionsTest, BadFlagsAndValuesAreOneLineErrors) {
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args[0];
         EXPECT_NE(std::get<std::string>(parsed).find(c.message), std::string::npos) << std::get<std::string>(parsed);
     }
-    const auto good = app::parseOptions({"--headless", "--seed", "18446744073709551615", "--room", "rmfirstr1",
-                                         "--report", "-", "--frames", "10"});
+    const auto good = app::parseOptions(
+        {"--headless", "--seed", "18446744073709551615", "--room", "rmfirstr1", "--report", "-", "--frames", "10"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(good));
     const auto& o = std::get<app::Options>(good);
     EXPECT_TRUE(o.headless);

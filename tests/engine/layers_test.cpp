@@ -47,8 +47,8 @@ TEST_F(LayersTest, HandlesAreNewEveryTimeAndOnesFromAnEarlierRoomFindNothing) {
 // Layers go behind instances of their depth, in front of deeper ones; each element is stretched
 // so that its picture covers the room from its top-left corner.
 TEST_F(LayersTest, ElementsAreDrawnByDepthStretchedOverTheRoom) {
-    t.create("b", 50, 50);                  // depth 10, box32
-    t.create("shot", 70, 70);               // depth -5, bar
+    t.create("b", 50, 50);     // depth 10, box32
+    t.create("shot", 70, 70);  // depth -5, bar
     w.addBackground(w.createLayer(-5), bar);
     w.addBackground(w.createLayer(10), box);
     t.frames();
@@ -58,12 +58,14 @@ TEST_F(LayersTest, ElementsAreDrawnByDepthStretchedOverTheRoom) {
         engine::SpriteId sprite;
         double x, y, xscale, yscale;
     };
+    // clang-format off
     const Want want[] = {
         {box, 16 * 32, 16 * 24, 1024.0 / 32, 768.0 / 32},  // layer at 10, origin (16, 16)
         {box, 50, 50, 1, 1},                              // instance at 10
         {bar, 0, 4 * 96, 1024.0 / 64, 768.0 / 8},         // layer at -5, origin (0, 4)
         {bar, 70, 70, 1, 1},                              // instance at -5
     };
+    // clang-format on
     for (std::size_t n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
         const auto& c = drawn[n + 1];

@@ -83,9 +83,9 @@ TEST_F(MotionTest, EdgeWrapIgnoresMotion) {
     struct Case {
         double x, y, wantX, wantY;
     };
-    for (const Case c : {Case{-3, 100, 1021, 100}, Case{1024, 100, 0, 100}, Case{1030, 100, 6, 100},
-                         Case{100, -1, 100, 767}, Case{100, 768, 100, 0}, Case{-1, 800, 1023, 32},
-                         Case{0, 767.5, 0, 767.5}}) {
+    for (const Case c :
+         {Case{-3, 100, 1021, 100}, Case{1024, 100, 0, 100}, Case{1030, 100, 6, 100}, Case{100, -1, 100, 767},
+          Case{100, 768, 100, 0}, Case{-1, 800, 1023, 32}, Case{0, 767.5, 0, 767.5}}) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         Instance& i = plain(c.x, c.y);
         i.setHspeed(3);  // moving away from the left edge makes no difference

@@ -36,12 +36,14 @@ TEST_F(ReportTest, LinesKeepTheirExactForm) {
     t.create("nosprite", 123456789.125, 0.001);
     const engine::KindId kinds[] = {t.kind("a"), t.kind("nosprite"), t.kind("a")};
     const engine::headless::ScriptedAdService::Call calls[] = {{"add_banner", {"unit \"b\"", 1.0, 156.0, 0.5}},
-                                                              {"load_interstitial", {}}};
+                                                               {"load_interstitial", {}}};
     EXPECT_EQ(engine::headless::reportLine(t.world, kinds, false, calls),
               R"({"frame":1,"room":"second","room_index":1,"globals":{"life":null,"points":1e+05},)"
               R"("counts":{"a":[1,0],"nosprite":[1,0]},"instances":{"a":[{"id":1,"active":true,"x":1e-04,"y":-0,)"
               R"("direction":12.5,"speed":0.3333333333333333,"sprite":"box32","fields":{"value":1e+30,)"
-              R"("state":"say \"hi\"\\ \n\t\r\b\f\u0001 )" "\xc3\xa9\x7f" R"(/","other":0}}],)"
+              R"("state":"say \"hi\"\\ \n\t\r\b\f\u0001 )"
+              "\xc3\xa9\x7f"
+              R"(/","other":0}}],)"
               R"("nosprite":[{"id":2,"active":true,"x":123456789.125,"y":0.001,"direction":0,"speed":0,)"
               R"("sprite":null,"fields":{"value":0,"state":"","other":0}}]},"layers":[],)"
               R"("sounds":["beep"],"sounds_stopped":["beep","*"],"log":["one"],"rooms":["first","second"],)"

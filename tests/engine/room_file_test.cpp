@@ -42,8 +42,8 @@ class RoomFolder {
 public:
     explicit RoomFolder(const Files& files) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("starlane_rooms_" + std::string(test->name()) + "_" +
-                                             std::to_string(counter_++));
+        path_ = fs::temp_directory_path() /
+                ("starlane_rooms_" + std::string(test->name()) + "_" + std::to_string(counter_++));
         fs::remove_all(path_);
         fs::create_directories(path_);
         for (const auto& [name, text] : files) std::ofstream(path_ / name) << text;
@@ -57,6 +57,7 @@ private:
 };
 
 TEST(RoomFile, BuildsTheOrderFromTemplatesAndBlocks) {
+    // clang-format off
     const RoomFolder folder({
         {"order.txt", "# the order\n0 menu\n1 level\n"},
         {"templates.txt",
@@ -90,6 +91,7 @@ TEST(RoomFile, BuildsTheOrderFromTemplatesAndBlocks) {
          "  colour FFFFFF\n"
          "end\n"},
     });
+    // clang-format on
     const KindTable kinds = testKinds();
     const RoomOrder order = loadRoomSetups(folder.path(), kinds);
 
@@ -118,8 +120,9 @@ TEST(RoomFile, BuildsTheOrderFromTemplatesAndBlocks) {
     EXPECT_EQ(ship.kind, kinds.find("ship"));
     EXPECT_EQ(ship.x, 128);
     EXPECT_EQ(ship.y, 384);
-    EXPECT_EQ(ship.values, (std::vector<std::pair<std::string, Value>>{
-                               {"hp", 8.0}, {"label", std::string("Ship one")}, {"alarm11", 60.0}, {"image_angle", -15.0}}));
+    EXPECT_EQ(ship.values,
+              (std::vector<std::pair<std::string, Value>>{
+                  {"hp", 8.0}, {"label", std::string("Ship one")}, {"alarm11", 60.0}, {"image_angle", -15.0}}));
     EXPECT_EQ(ship.source, (folder.path() / "rooms.txt").string() + ":3");
 }
 
@@ -145,6 +148,7 @@ TEST(RoomFile, ErrorsNameTheFileAndLine) {
     const std::string order2 = "0 a\n1 b\n";
     const std::string roomB = "room b\nend\n";
     auto rooms = [&](const std::string& roomA) { return Files{{"order.txt", order2}, {"r.txt", roomA + roomB}}; };
+    // clang-format off
     const std::vector<Case> cases = {
         {"index gap", {{"order.txt", "0 a\n2 b\n"}}, "order.txt:2", "index 1 is missing"},
         {"index repeated", {{"order.txt", "0 a\n0 b\n"}}, "order.txt:2", "repeated"},
@@ -185,6 +189,7 @@ TEST(RoomFile, ErrorsNameTheFileAndLine) {
          "defined twice"},
         {"unterminated quote", rooms("room a\n  place ship 0 0 label=\"open\nend\n"), "r.txt:2", "quoted"},
     };
+    // clang-format on
     const KindTable kinds = testKinds();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

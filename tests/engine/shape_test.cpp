@@ -35,6 +35,7 @@ TEST(Shape, PlacedCentreExtentsAndBounds) {
     };
     const double d45 = 10 * std::sqrt(2.0);
     const double e45 = std::sqrt((20.0 * 20 + 10.0 * 10) / 2);
+    // clang-format off
     const std::vector<Case> cases = {
         {"origin mid-frame", place(R, 32, 16, 16, 8, 100, 50), {100, 50}, 16, 8, {84, 42, 116, 58}},
         {"origin at top-left", place(R, 32, 16, 0, 0, 100, 50), {116, 58}, 16, 8, {100, 50, 132, 66}},
@@ -47,6 +48,7 @@ TEST(Shape, PlacedCentreExtentsAndBounds) {
         {"scaled twice", place(R, 32, 16, 0, 0, 0, 0, 0, 2, 0.5), {32, 4}, 32, 4, {0, 0, 64, 8}},
         {"mirrored about the origin", place(R, 32, 16, 0, 0, 0, 0, 0, -1), {-16, 8}, 16, 8, {-32, 0, 0, 16}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.shape.centre.x, c.centre.x, 1e-9);
@@ -79,6 +81,7 @@ TEST(Shape, Overlaps) {
     auto bar = [](MaskKind kind, double angle) { return place(kind, 64, 4, 0, 2, 0, 0, angle); };
     const Shape box = centred(R, 10, 10, 40, -40);
     const Shape circle = centred(E, 32, 32, 0, 0);  // radius 16
+    // clang-format off
     const std::vector<Case> cases = {
         {"bar pointing right misses the box", bar(R, 0), box, false},
         {"bar turned 30 misses it", bar(R, 30), box, false},
@@ -108,6 +111,7 @@ TEST(Shape, Overlaps) {
         {"crossed ellipses", centred(E, 80, 8, 0, 0, 45), centred(E, 80, 8, 0, 0, 135), true},
         {"ellipse inside an ellipse", centred(E, 100, 100, 0, 0), centred(E, 20, 4, 10, 10, 30), true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shapesOverlap(c.a, c.b), c.overlap);
@@ -132,9 +136,10 @@ TEST(Shape, PointTests) {
         Point p;
         bool inside;
     };
-    const Shape square = place(R, 32, 32, 0, 0, 0, 0);  // covers [0, 32) x [0, 32)
+    const Shape square = place(R, 32, 32, 0, 0, 0, 0);      // covers [0, 32) x [0, 32)
     const Shape turned = place(R, 32, 16, 0, 0, 0, 0, 90);  // covers x 0..16, y -32..0
     const Shape circle = centred(E, 32, 32, 0, 0);
+    // clang-format off
     const std::vector<Case> cases = {
         {"top-left corner", square, {0, 0}, true},
         {"left edge", square, {0, 20}, true},
@@ -149,6 +154,7 @@ TEST(Shape, PointTests) {
         {"circle rim", circle, {16, 0}, false},
         {"circle's bounding-box corner", circle, {-15, -15}, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shapeContains(c.shape, c.p), c.inside);

@@ -26,7 +26,17 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint64_t kKey = 0x5eed'c0de'1234'abcdULL;
 
 const std::vector<double> kExactReals{
-    0, 1, 101, 1e23, 1e24, 1.1111111111111111e24, 1.1111111111111112e16, -0.0, 0.1, -2.5, 5e-324,
+    0,
+    1,
+    101,
+    1e23,
+    1e24,
+    1.1111111111111111e24,
+    1.1111111111111112e16,
+    -0.0,
+    0.1,
+    -2.5,
+    5e-324,
     std::numeric_limits<double>::max(),
 };
 
@@ -39,8 +49,7 @@ ValueMap progress(double points) {
 
 StorageError::Kind errorKind(const std::variant<ValueMap, StorageError>& loaded) {
     EXPECT_TRUE(std::holds_alternative<StorageError>(loaded)) << "a bad file was accepted";
-    return std::holds_alternative<StorageError>(loaded) ? std::get<StorageError>(loaded).kind
-                                                        : StorageError::Kind::io;
+    return std::holds_alternative<StorageError>(loaded) ? std::get<StorageError>(loaded).kind : StorageError::Kind::io;
 }
 
 class StorageTest : public ::testing::Test {
@@ -88,9 +97,7 @@ TEST_F(StorageTest, MapsAndRealsRoundTripBitExactly) {
         auto got = back.find(key);
         ASSERT_TRUE(got) << key;
         if (const auto* real = std::get_if<double>(&value)) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(std::get<double>(*got)),
-                      std::bit_cast<std::uint64_t>(*real))
-                << key;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(std::get<double>(*got)), std::bit_cast<std::uint64_t>(*real)) << key;
         } else {
             EXPECT_EQ(*got, value) << key;
         }
@@ -131,19 +138,18 @@ TEST_F(StorageTest, EveryBadMapFileIsReportedWithoutAPartialMap) {
         {"wrong version", withByte(4, 0x02)},
         {"huge entry count", withPlainWord(8, 2, 0xFFFF'FFFF)},
         {"huge key length", withPlainWord(12, 9, 0xFFFF'FFFF)},
-        {"key length one past the end",
-         withPlainWord(12, 9, static_cast<std::uint32_t>(good.size() - 16 + 1))},
+        {"key length one past the end", withPlainWord(12, 9, static_cast<std::uint32_t>(good.size() - 16 + 1))},
         {"trailing junk", trailing},
         {"over the size limit", oversized},
         {"written with another key", engine::protected_format::encode(progress(101), kKey + 1)},
     };
     for (std::size_t size = 1; size < good.size(); ++size) {
-        cases.push_back({"truncated to " + std::to_string(size),
-                         Bytes(good.begin(), good.begin() + static_cast<long>(size))});
+        cases.push_back(
+            {"truncated to " + std::to_string(size), Bytes(good.begin(), good.begin() + static_cast<long>(size))});
     }
     for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
-        cases.push_back({"bit " + std::to_string(bit) + " flipped",
-                         withByte(bit / 8, static_cast<std::uint8_t>(1u << (bit % 8)))});
+        cases.push_back(
+            {"bit " + std::to_string(bit) + " flipped", withByte(bit / 8, static_cast<std::uint8_t>(1u << (bit % 8)))});
     }
 
     for (const auto& [label, bytes] : cases) {
@@ -175,9 +181,9 @@ TEST_F(StorageTest, SetAsideFilesAreNumberedAndTheOldestDropped) {
         onDisk("state.dat") = {bad};
         ASSERT_TRUE(files.setAside("state.dat")) << int(bad);
     }
-    EXPECT_EQ(files.list(), (std::vector<std::string>{"state.dat.unreadable", "state.dat.unreadable.1",
-                                                      "state.dat.unreadable.2", "state.dat.unreadable.3",
-                                                      "state.dat.unreadable.4"}));
+    EXPECT_EQ(files.list(),
+              (std::vector<std::string>{"state.dat.unreadable", "state.dat.unreadable.1", "state.dat.unreadable.2",
+                                        "state.dat.unreadable.3", "state.dat.unreadable.4"}));
     EXPECT_EQ(onDisk("state.dat.unreadable"), Bytes{7});
     EXPECT_EQ(onDisk("state.dat.unreadable.1"), Bytes{6});
     EXPECT_EQ(onDisk("state.dat.unreadable.4"), Bytes{3});
@@ -196,19 +202,17 @@ TEST_F(StorageTest, SetAsideFilesAreNumberedAndTheOldestDropped) {
 // else is left alone.
 TEST_F(StorageTest, LeftoverTemporariesAreRemoved) {
     for (const char* name : {"state.dat.tmp.Ab12Cd", "save.sav.tmp.zzzzzz", "state.dat", "notes.txt",
-                             "state.dat.tmp.short", "state.dat.tmp.Ab12Cd.keep", "state.dat.tmp.Ab-2Cd",
-                             ".tmp.Ab12Cd"})
+                             "state.dat.tmp.short", "state.dat.tmp.Ab12Cd.keep", "state.dat.tmp.Ab-2Cd", ".tmp.Ab12Cd"})
         onDisk(name) = {1};
     EXPECT_EQ(files.removeTemporaries(), 2u);
-    EXPECT_EQ(files.list(), (std::vector<std::string>{".tmp.Ab12Cd", "notes.txt", "state.dat",
-                                                      "state.dat.tmp.Ab-2Cd", "state.dat.tmp.Ab12Cd.keep",
-                                                      "state.dat.tmp.short"}));
+    EXPECT_EQ(files.list(), (std::vector<std::string>{".tmp.Ab12Cd", "notes.txt", "state.dat", "state.dat.tmp.Ab-2Cd",
+                                                      "state.dat.tmp.Ab12Cd.keep", "state.dat.tmp.short"}));
     EXPECT_EQ(files.removeTemporaries(), 0u);
 }
 
 TEST_F(StorageTest, SaveThatFailsAtAnyStepLeavesTheOldFileLoadable) {
-    for (auto step : {MemoryFileSystem::Step::open, MemoryFileSystem::Step::write,
-                      MemoryFileSystem::Step::fsync, MemoryFileSystem::Step::rename}) {
+    for (auto step : {MemoryFileSystem::Step::open, MemoryFileSystem::Step::write, MemoryFileSystem::Step::fsync,
+                      MemoryFileSystem::Step::rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         fs.heal();
         ASSERT_EQ(files.saveMap(progress(10000), "state.dat"), std::nullopt);
@@ -232,8 +236,8 @@ TEST_F(StorageTest, MapTooLargeForTheFormatIsRefusedNotWritten) {
 }
 
 TEST_F(StorageTest, NamesThatAreNotPlainFileNamesAreRefused) {
-    for (const std::string& name : std::vector<std::string>{"../x", "a/b", "", "..", ".", "a\\b", "/abs",
-                                                            "x..", std::string("a\0b", 3)}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../x", "a/b", "", "..", ".", "a\\b", "/abs", "x..", std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Files::validName(name));
         auto saved = files.saveMap(progress(1), name);
@@ -367,8 +371,8 @@ TEST(DiskStorageTest, ThingsThatAreNotFilesAreRefusedWithTheirCause) {
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
-        for (const auto& error : {std::get<StorageError>(files.loadMap(name)),
-                                  std::get<StorageError>(files.readReals(name))}) {
+        for (const auto& error :
+             {std::get<StorageError>(files.loadMap(name)), std::get<StorageError>(files.readReals(name))}) {
             EXPECT_EQ(error.kind, StorageError::Kind::io);
             EXPECT_EQ(error.message, message);
         }

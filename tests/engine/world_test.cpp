@@ -546,7 +546,7 @@ TEST_F(WorldTest, TouchKeysBindAtTouchStartAndTheFirstTapOnlyRegisters) {
     t.frames(1);
     EXPECT_TRUE(w.input().pressed(16));
     EXPECT_TRUE(w.input().pressed(17));  // overlapping rectangles hold both codes
-    t.move(500, 500);  // sliding out of the rectangles keeps them held
+    t.move(500, 500);                    // sliding out of the rectangles keeps them held
     t.frames(1);
     EXPECT_TRUE(w.input().held(16));
     t.lift();
@@ -585,8 +585,8 @@ TEST_F(WorldTest, DrawOrderFollowsDepthsAsTheyAreAtTheDraw) {
     t.start("first");
     const auto sprite = w.assets().findSprite("bar");
     w.addBackground(w.createLayer(5), sprite);  // drawn at x 0
-    make("a", 1);                                // depth 0
-    make("b", 2);                                // depth 10
+    make("a", 1);                               // depth 0
+    make("b", 2);                               // depth 10
     w.createAtDepth(t.kind("a"), 3, 0, 5);
     w.createAtDepth(t.kind("a"), 4, 0, 5);
     auto& mover = make("a", 5);

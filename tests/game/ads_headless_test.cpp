@@ -11,14 +11,14 @@
 
 namespace {
 
-std::vector<std::string> runScript(const std::string& script) {
+std::vector<std::string> runScript(const std::string& script, const char* firstRoom = "room181") {
     testing_support::TempFolder folder;
     std::ofstream(folder.path() / "script.txt") << script;
     std::ostringstream out, errors;
     engine::headless::HeadlessOptions o;
     o.seed = 1;
     o.dataDir = folder.path();
-    o.firstRoom = testing_support::realGame().rooms.find("room181");
+    o.firstRoom = testing_support::realGame().rooms.find(firstRoom);
     o.script = folder.path() / "script.txt";
     o.report = &out;
     EXPECT_EQ(engine::headless::runHeadless(testing_support::realGame(), o, errors), 0) << errors.str();
@@ -45,14 +45,31 @@ TEST(AdsHeadless, ScriptAnswersReachTheHandlersInOrderAndEveryLineIsReported) {
     const std::string event = "\"Social async event...\"";
     // Each answer goes to the run-wide controller first, then to the panel.
     const std::string log = "\"log\":[\"Rewards Video Opened\"," + event + ",\"Rewards Video Started\"," + event +
-                            ",\"Rewards Video Watched\"," + event + ",\"Rewards Video Not Fully Watched\"," + event + "," +
-                            event + ",\"Banner loaded: size=320,50\"," + event + ",\"Banner failed to load!\"," + event +
-                            ",\"Interstitial loaded\"," + event + ",\"Interstitial failed to load!\"]";
+                            ",\"Rewards Video Watched\"," + event + ",\"Rewards Video Not Fully Watched\"," + event +
+                            "," + event + ",\"Banner loaded: size=320,50\"," + event + ",\"Banner failed to load!\"," +
+                            event + ",\"Interstitial loaded\"," + event + ",\"Interstitial failed to load!\"]";
     EXPECT_NE(r.find(log), std::string::npos) << r;
     EXPECT_NE(r.find("\"reward\":3"), std::string::npos) << r;
     EXPECT_NE(r.find("[\"load_rewarded\",\"starlane-rewarded-charges\"]"), std::string::npos) << r;
     EXPECT_NE(r.find("\"interLoading\":0"), std::string::npos) << r;
     EXPECT_NE(reports[0].find("\"interLoading\":1"), std::string::npos) << reports[0];
+}
+
+// What the music and the mute stop shows in the reports: the track at its room's end, and every
+// sound ("*") at each step of a mute holder, from the frame of the mute on.
+TEST(AdsHeadless, TheReportsListTheSoundsStopped) {
+    const auto reports = runScript(
+        "3 report\n"
+        "4 goto room181\n"
+        "4 report\n"
+        "5 press 112\n"
+        "6 release 112\n"
+        "7 report\n",
+        "rmmenu");
+    ASSERT_EQ(reports.size(), 4U);
+    EXPECT_NE(reports[0].find("\"sounds_stopped\":[]"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("\"sounds_stopped\":[\"snd_menu\"]"), std::string::npos) << reports[1];
+    EXPECT_NE(reports[2].find("\"sounds_stopped\":[\"*\",\"*\",\"*\"]"), std::string::npos) << reports[2];
 }
 
 }  // namespace

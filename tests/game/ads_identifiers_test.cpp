@@ -32,7 +32,8 @@ TEST(AdIdentifiers, AMissingOrMalformedFileIsRefusedNamingWhere) {
         {"app_id \"\"\n", "ids.txt:1: setting 'app_id' is empty"},
         {"app_id \"a\" \"b\"\n", "ids.txt:1: expected 'SETTING \"VALUE\"'"},
         {"# nothing but a comment\n", "ids.txt: setting 'app_id' is missing"},
-        {complete.substr(0, complete.rfind("test_interstitial_id_other")), "setting 'test_interstitial_id_other' is missing"},
+        {complete.substr(0, complete.rfind("test_interstitial_id_other")),
+         "setting 'test_interstitial_id_other' is missing"},
     };
     testing_support::TempFolder folder;
     const auto file = folder.path() / "ids.txt";

@@ -127,6 +127,18 @@ TEST_F(Music, MutingLastsAcrossRoomsAndThePauseUntilUnmuted) {
     EXPECT_FALSE(stopsAll(calls)) << "a pause and resume after unmuting keeps the sound on";
 }
 
+// The toggle's buttons declare no menu position, so nothing set from outside can hold them back.
+TEST_F(Music, TheToggleHasNoMenuPositionToGuardIt) {
+    t.start();
+    t.frames(1);
+    for (const char* kind : {"mute", "unmute"})
+        EXPECT_FALSE(engine::World::setField(*t.world.instancesOf(t.kind(kind)).front(), "mpos", 1.0)) << kind;
+    key(kF1);
+    EXPECT_EQ(holders(), 1U);
+    key(kF2);
+    EXPECT_EQ(holders(), 0U);
+}
+
 TEST_F(Music, OneTouchOnTheToggleTogglesOnceAndRepeatedTogglesLeaveNoHolder) {
     t.start();
     auto tap = [&] {

@@ -20,12 +20,14 @@ using testing_support::TestWorld;
 TEST(AdService, TheFirstRoomStartsTheServiceThenAddsTheTopBanner) {
     TestWorld t(realGame());
     t.start();
+    // clang-format off
     const Calls expected{
         {"initialise", {id(AdId::interstitial_id), id(AdId::app_id)}},
         {"load_interstitial", {}},
         {"load_rewarded", {id(AdId::rewarded_id)}},
         {"add_banner", {id(AdId::banner_id), 1.0, 156.0, 0.0}},
     };
+    // clang-format on
     EXPECT_EQ(actions(t.ads), expected);
     t.frames(3);
     EXPECT_TRUE(actions(t.ads).empty()) << "game-start calls happen once";
@@ -37,8 +39,8 @@ TEST(AdService, EveryObjectMakesItsCallsInItsEventsInOrder) {
     engine::GameDefinition game = realGame();
     engine::RoomDef room;
     room.name = "every_ad_object";
-    for (const char* kind : {"object287", "object288", "object291", "object297", "object2911", "object289",
-                             "object290", "object29111", "showad", "showrewardedad"}) {
+    for (const char* kind : {"object287", "object288", "object291", "object297", "object2911", "object289", "object290",
+                             "object29111", "showad", "showrewardedad"}) {
         engine::PlacementDef placed;
         placed.kind = game.kinds.require(kind);
         room.placements.push_back(placed);
@@ -46,6 +48,7 @@ TEST(AdService, EveryObjectMakesItsCallsInItsEventsInOrder) {
     const engine::RoomId first = game.rooms.add(std::move(room));
     TestWorld t(game);
     t.world.start(first);
+    // clang-format off
     const Calls expected{
         {"load_interstitial", {id(AdId::interstitial_id3)}},  // object289, create
         {"initialise", {id(AdId::app_id2)}},                   // object290, create
@@ -64,6 +67,7 @@ TEST(AdService, EveryObjectMakesItsCallsInItsEventsInOrder) {
         {"initialise", {id(AdId::interstitial_id3)}},         // object289, room start
         {"show_interstitial", {}},                            // object29111, room start
     };
+    // clang-format on
     EXPECT_EQ(actions(t.ads), expected);
 }
 
@@ -89,6 +93,7 @@ TEST(AdService, TheControllerActsOnTheServicesAnswersByType) {
         Calls calls;
         double rewardedLoaded, rewardedViewed;
     };
+    // clang-format off
     const Case cases[] = {
         {"watched", answer({{"id", 9817.0}, {"type", "rewardedvideo_watched"}}), 2, {"Rewards Video Watched"}, {}, 0, 1},
         {"not fully watched", answer({{"id", 9817.0}, {"type", "rewardedvideo_notfullywatched"}}), 0,
@@ -106,6 +111,7 @@ TEST(AdService, TheControllerActsOnTheServicesAnswersByType) {
         {"type as a number", answer({{"id", 9817.0}, {"type", 3.0}}), 0, {}, {}, 0, 0},
         {"empty", answer({}), 0, {}, {}, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TestWorld t(realGame());
         t.start();
@@ -169,6 +175,7 @@ TEST(AdService, TheBannerCentresOnTheDeviceDisplayInRealNumbers) {
     const auto banner = [](engine::Value id, engine::Value loaded, engine::Value width, engine::Value height) {
         return answer({{"id", id}, {"type", "banner_load"}, {"loaded", loaded}, {"width", width}, {"height", height}});
     };
+    // clang-format off
     const Case cases[] = {
         {"728 by 90", banner(9817.0, 1.0, 728.0, 90.0), {{"move_banner", {596.0, 495.0}}}},
         {"a half pixel stays", banner(9817.0, 1.0, 728.0, 91.0), {{"move_banner", {596.0, 494.5}}}},
@@ -180,6 +187,7 @@ TEST(AdService, TheBannerCentresOnTheDeviceDisplayInRealNumbers) {
         {"no height", answer({{"type", "banner_load"}, {"loaded", 1.0}, {"width", 728.0}}), {}},
         {"no loaded", answer({{"type", "banner_load"}, {"width", 728.0}, {"height", 90.0}}), {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TestWorld t(realGame());
         t.platform.width = 1920;

@@ -1,10 +1,10 @@
 // Every picture and sound the asset manifest names exists in the repository and fits its line:
 // the window refuses to start otherwise. After adding or resizing a sprite, run
 // `python3 tools/make_assets.py --missing` (or without --missing for a resized one).
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ std::vector<unsigned char> head(const std::filesystem::path& file, std::size_t n
 }
 
 std::uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 const engine::Assets& assets() {
@@ -41,7 +42,8 @@ TEST(AssetFilesTest, EverySpritePictureIsAPngOfItsFramesSideBySide) {
         const auto bytes = head(assets().folder / sprite.file, 24);
         ASSERT_EQ(bytes.size(), 24u) << sprite.file;
         ASSERT_TRUE(std::equal(png.begin(), png.end(), bytes.begin())) << sprite.file << " is not a PNG";
-        EXPECT_EQ(bigEndian(bytes, 16), static_cast<std::uint32_t>(sprite.width) * static_cast<std::uint32_t>(sprite.frames))
+        EXPECT_EQ(bigEndian(bytes, 16),
+                  static_cast<std::uint32_t>(sprite.width) * static_cast<std::uint32_t>(sprite.frames))
             << sprite.file << ": width for " << sprite.frames << " frames of " << sprite.width;
         EXPECT_EQ(bigEndian(bytes, 20), static_cast<std::uint32_t>(sprite.height)) << sprite.file;
     }

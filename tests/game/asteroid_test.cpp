@@ -13,6 +13,7 @@ TEST(Asteroids, EveryKindFliesLeftOnItsGroupsSlope) {
         const char* kind;
         double vspeed;
     };
+    // clang-format off
     const Case cases[] = {
         {"astroid1", 2.75},    {"astroid1_31", 2.75}, {"astroid1_21", 2.75}, {"astroid21", 2.75},
         {"astroid2_31", 2.75}, {"astroid2_21", 2.75}, {"astroid", 0},        {"astroid1_3", 0},
@@ -20,6 +21,7 @@ TEST(Asteroids, EveryKindFliesLeftOnItsGroupsSlope) {
         {"astroid5", -2.75},   {"astroid1_32", -2.75}, {"astroid1_211", -2.75}, {"astroid22", -2.75},
         {"astroid2_32", -2.75}, {"astroid2_22", -2.75},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Arena a;
@@ -33,7 +35,7 @@ TEST(Asteroids, EveryKindFliesLeftOnItsGroupsSlope) {
 TEST(Asteroids, WrapByMotionOrAtTheEdges) {
     struct Case {
         const char* kind;
-        double x, y;          // placed here; one frame of motion, then the wrap
+        double x, y;  // placed here; one frame of motion, then the wrap
         double wrappedX, wrappedY;
     };
     const Case cases[] = {
@@ -69,11 +71,13 @@ TEST(Asteroids, AShotBreaksALargeAsteroidIntoTwoFragmentsOfItsKind) {
         const char* fragment;
         double vspeed;
     };
+    // clang-format off
     const Case cases[] = {
         {"astroid1", "astroid21", 2.75},   {"astroid1_31", "astroid2_31", 2.75}, {"astroid1_21", "astroid2_21", 2.75},
         {"astroid", "astroid2", 0},        {"astroid1_3", "astroid2_3", 0},      {"astroid1_2", "astroid2_2", 0},
         {"astroid5", "astroid22", -2.75},  {"astroid1_32", "astroid2_32", -2.75}, {"astroid1_211", "astroid2_22", -2.75},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.large);
         Arena a;
@@ -119,8 +123,9 @@ TEST(Asteroids, TwoShotsInOneFrameBreakItOnce) {
 }
 
 TEST(Asteroids, NinePlayerShotKindsBreakThemAndBullet1DoesNot) {
-    const char* breakers[] = {"bullet_deneme_4", "bullet3", "bullet_deneme_3", "bullet_deneme_6", "bullet_deneme_1",
-                              "rewardedadsreward", "rewardedadsrewardbullet", "bullet", "bullet_deneme_2"};
+    const char* breakers[] = {"bullet_deneme_4",         "bullet3",         "bullet_deneme_3",
+                              "bullet_deneme_6",         "bullet_deneme_1", "rewardedadsreward",
+                              "rewardedadsrewardbullet", "bullet",          "bullet_deneme_2"};
     for (const char* shot : breakers) {
         SCOPED_TRACE(shot);
         Arena a;

@@ -19,7 +19,8 @@ public:
     std::vector<std::pair<double, double>> seen;
     void play(engine::SoundId sound, int, bool) override {
         if (sound == watched)
-            seen.emplace_back(game::global(*world, game::Global::points), game::global(*world, game::Global::roundpoints));
+            seen.emplace_back(game::global(*world, game::Global::points),
+                              game::global(*world, game::Global::roundpoints));
     }
     void stop(engine::SoundId) override {}
     void stopAll() override {}
@@ -31,8 +32,11 @@ TEST(BossBodies, DeathAddsPointsThenSoundThenRoundPointOnceAtAnyValueBelowOne) {
         const char* field;
         double points;
     };
-    const Case cases[] = {{"boss1_4", "hp1", 2500}, {"boss2_cinematic", "hp", 3000}, {"boss3_cinematic", "hp", 3500},
-                          {"boss4_cinematic", "hp", 3900}, {"boss5_cinematic", "hp", 5000}};
+    const Case cases[] = {{"boss1_4", "hp1", 2500},
+                          {"boss2_cinematic", "hp", 3000},
+                          {"boss3_cinematic", "hp", 3500},
+                          {"boss4_cinematic", "hp", 3900},
+                          {"boss5_cinematic", "hp", 5000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         auto game = enemies_test::arenaGame({});
@@ -68,8 +72,10 @@ TEST(BossBodies, BulletsNeededToBringDownEachBody) {
         const char* bullet;
         int bullets;
     };
-    const Case cases[] = {{"boss2_cinematic", "bullet_deneme_3", 55}, {"boss2_cinematic", "bullet_deneme_6", 28},
-                          {"boss3_cinematic", "bullet_deneme_3", 110}, {"boss1_4", "bullet_deneme_6", 55}};
+    const Case cases[] = {{"boss2_cinematic", "bullet_deneme_3", 55},
+                          {"boss2_cinematic", "bullet_deneme_6", 28},
+                          {"boss3_cinematic", "bullet_deneme_3", 110},
+                          {"boss1_4", "bullet_deneme_6", 55}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.bullet);
         Arena a;
@@ -97,15 +103,20 @@ TEST(BossTables, BadRowsAreRefusedNamingTheLine) {
     const std::string allGuns = std::string(guns) +
                                 "boss1_gun1 25 tl_boss1_gun1 0\nboss2_gun1 28 tl_boss2_gun1 1\n"
                                 "boss2_gun2 29 tl_boss2_gun2 0\nboss3_gun1 27 tl_boss3_gun1 1\n";
+    // clang-format off
     const Case cases[] = {
         {"guns.txt", "kind hp schedule\n", "guns.txt:1"},
         {"guns.txt", allGuns, "every boss gun needs a row"},
         {"guns.txt", allGuns + "boss3_gun1 27 tl_boss3_gun1 1\n", "guns.txt:6: kind: boss3_gun1 is no boss gun or comes twice"},
         {"guns.txt", std::string(guns) + "enemy 25 tl_boss1_gun1 0\n", "guns.txt:2: kind: enemy is no boss gun"},
         {"guns.txt", std::string(guns) + "boss1_gun1 many tl_boss1_gun1 0\n", "guns.txt:2: hp"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_enemy3 0\n", "guns.txt:2: schedule: tl_enemy3 is no boss gun schedule"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_boss1_gunl 0\n", "guns.txt:2: schedule"},
+        {"guns.txt", std::string(guns) + "boss1_gun1 25 tl_boss1_gun1 2\n", "guns.txt:2: start"},
         {"bodies.txt", std::string(bodies) + "boss1_4 110 2500\n", "every boss body needs a row"},
         {"bodies.txt", std::string(bodies) + "boss1_gun1 110 2500\n", "bodies.txt:2: kind: boss1_gun1 is no boss body"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         testing_support::TempFolder folder;
         std::filesystem::create_directories(folder.path() / "bosses");

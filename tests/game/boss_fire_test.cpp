@@ -126,6 +126,7 @@ TEST(BossFire, RangeIsStrictlyLessThanTheScriptsReachFromTheNearestPauseControl)
         double range;
         std::size_t shots;
     };
+    // clang-format off
     const Case cases[] = {
         {FireScript::b1g1, "boss1_bullet1", 1000, 4},
         {FireScript::b2g1, "boss2_gun1_bullet1", 1300, 1},
@@ -133,6 +134,7 @@ TEST(BossFire, RangeIsStrictlyLessThanTheScriptsReachFromTheNearestPauseControl)
         {FireScript::b3g1, "boss3_gun2_bullet1", 1300, 1},
         {FireScript::b3g2, "boss3_gun1_bullet1", 1300, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bullet);
         const Shot at = fireOnce(c.script, c.bullet, c.range, true, true);
@@ -184,6 +186,34 @@ TEST(BossFire, SingleShotsKeepOneInFlightAndEveryCallReaimsAll) {
         EXPECT_EQ(b->direction(), 150);
         EXPECT_EQ(b->image_angle, 150);
         EXPECT_EQ(b->speed(), 7);
+    }
+}
+
+// Two calls in range: the scripts that keep one shot in flight make one, the second gun two.
+TEST(BossFire, EachSingleShotScriptKeepsItsRuleOnASecondCall) {
+    struct Case {
+        FireScript script;
+        const char* bullet;
+        std::size_t afterTwoCalls;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {FireScript::b2g1, "boss2_gun1_bullet1", 1},
+        {FireScript::b2g2, "boss2_gun2_bullet1", 2},
+        {FireScript::b3g1, "boss3_gun2_bullet1", 1},
+        {FireScript::b3g2, "boss3_gun1_bullet1", 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bullet);
+        Arena a;
+        a.make("deneme11", 928, 0);
+        auto& gun = a.make("boss3_gun1", 780, 300);
+        gun.stopTimeline();
+        game::runFireScript(c.script, gun);
+        game::runFireScript(c.script, gun);
+        EXPECT_EQ(a.count(c.bullet), c.afterTwoCalls);
+        EXPECT_EQ(played(a.sounds(), "snd_boss_bullet"), 2);
     }
 }
 
@@ -259,11 +289,13 @@ TEST(BossBullets, StepsAndRemovalByKind) {
         bool turns;
         bool removedOutside;
     };
+    // clang-format off
     const Case cases[] = {
         {"boss1_bullet1", true, false},       {"boss2_gun1_bullet1", false, true},
         {"boss2_gun2_bullet1", true, false},  {"boss3_gun1_bullet1", false, true},
         {"boss3_gun2_bullet1", false, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Arena a;

@@ -21,7 +21,10 @@ const Moments& schedule(const std::string& name) {
     static std::map<std::string, Moments> loaded;
     auto it = loaded.find(name);
     if (it == loaded.end())
-        it = loaded.emplace(name, game::loadScheduleMoments(testing_support::sourceData().game / "bosses" / (name + ".txt"))).first;
+        it = loaded
+                 .emplace(name,
+                          game::loadScheduleMoments(testing_support::sourceData().game / "bosses" / (name + ".txt")))
+                 .first;
     return it->second;
 }
 
@@ -50,6 +53,7 @@ struct Totals {
 };
 
 TEST(BossSchedules, TotalsExtentsAndSpacings) {
+    // clang-format off
     const std::vector<Totals> cases{
         {"tl_boss1_gun1", "b1g1fire", 1671, 0, 1670,
          {{"b1g1fire", 833}, {"angle left", 837}, {"angle left ", 1}}, 0, 1669,
@@ -64,6 +68,7 @@ TEST(BossSchedules, TotalsExtentsAndSpacings) {
         {"tl_boss3_gun1", "b3g1fire", 896, 1, 921,
          {{"b3g1fire", 70}, {"angle left", 824}, {"angle left ", 1}, {"b1g1fire", 1}}, 30, 920, {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Moments& s = schedule(c.name);
@@ -94,7 +99,9 @@ TEST(BossSchedules, BossThreeRunsAndStretches) {
     for (std::size_t i = 2; i < fires.size(); ++i)
         if (fires[i] - fires[i - 2] == 2) runsOfThree.push_back(fires[i - 2]);
     EXPECT_EQ(runsOfThree, (std::vector<int>{137, 884}));
-    auto within = [&](int a, int b) { return std::count_if(fires.begin(), fires.end(), [&](int m) { return m >= a && m <= b; }); };
+    auto within = [&](int a, int b) {
+        return std::count_if(fires.begin(), fires.end(), [&](int m) { return m >= a && m <= b; });
+    };
     EXPECT_EQ(within(1, 142), 13);
     EXPECT_EQ(within(143, 833), 45);
     EXPECT_EQ(within(834, 921), 12);
@@ -120,6 +127,7 @@ TEST(BossSchedules, StringsAtExceptionsAndRunBoundaries) {
     const char* F1 = "b1g1fire";
     const char* AL = "angle left";
     const char* AB = "angle left ";
+    // clang-format off
     const Case cases[] = {
         {"tl_boss1_gun1", 0, F1},     {"tl_boss1_gun1", 1, AL},     {"tl_boss1_gun1", 170, F1},
         {"tl_boss1_gun1", 171, AL},   {"tl_boss1_gun1", 172, AL},   {"tl_boss1_gun1", 173, AL},
@@ -154,6 +162,7 @@ TEST(BossSchedules, StringsAtExceptionsAndRunBoundaries) {
         {"tl_boss3_gun1", 131, AB},   {"tl_boss3_gun1", 132, AL},   {"tl_boss3_gun1", 614, F1},
         {"tl_boss3_gun1", 615, AL},   {"tl_boss3_gun1", 920, "b3g1fire"}, {"tl_boss3_gun1", 921, AL},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Moments& s = schedule(c.schedule);
         ASSERT_LT(static_cast<std::size_t>(c.moment), s.size());
@@ -211,11 +220,13 @@ TEST(BossSchedules, EachGunFiresOnItsMomentsFromItsStartThroughAPause) {
         int start;
         std::size_t fires;
     };
+    // clang-format off
     const Case cases[] = {
         {"boss1_gun1", "tl_boss1_gun1", "b1g1fire", 0, 833}, {"boss2_gun1", "tl_boss2_gun1", "b2g1fire", 1, 180},
         {"boss2_gun2", "tl_boss2_gun2", "b2g2fire", 0, 125}, {"boss3_gun1", "tl_boss3_gun1", "b3g1fire", 1, 70},
         {"boss3_gun2", "tl_boss3_gun1", "b3g1fire", 0, 70},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gun);
         std::vector<int> expected;

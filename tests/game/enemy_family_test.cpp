@@ -18,11 +18,13 @@ TEST(EnemyFamily, EachKindHasItsHitPointsPointsAndAnimation) {
         double points;
         double imageSpeed;
     };
+    // clang-format off
     const Case cases[] = {
         {"enemy3", 8, 75, 1.0 / 3}, {"enemy31", 8, 75, 1.0 / 3}, {"enemy3_2", 9, 75, 1}, {"enemy3_21", 9, 75, 1},
         {"enemy4_2", 10, 85, 1},    {"enemy4_21", 10, 85, 1},    {"enemy", 7, 60, 1},    {"enemy1", 7, 60, 1},
         {"turret", 10, 200, 1},     {"turret1", 10, 200, 1},     {"turret2", 10, 250, 1}, {"turret21", 10, 250, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Arena a;
@@ -46,6 +48,7 @@ TEST(EnemyFamily, DriftByMarkersForTwoHundredSteps) {
         std::vector<const char*> markers;
         double dx, dy;
     };
+    // clang-format off
     const Case cases[] = {
         {{"forward"}, 5.125, 0},
         {{"backward"}, -5.125, 0},
@@ -59,6 +62,7 @@ TEST(EnemyFamily, DriftByMarkersForTwoHundredSteps) {
         {{"forward", "left", "rightnleft", "rightnleft"}, 5.125, -6.25},
         {{}, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.markers));
         Arena a;
@@ -104,9 +108,9 @@ TEST(EnemyFamily, DiesInTheStepAfterHitPointsRunOutAndStillFiresThatStep) {
     EXPECT_EQ(a.count("enemy"), 1u);
     EXPECT_EQ(a.sounds(), std::vector<std::string>{"snd_enemy_bullet"});
 
-    a.frames(2);  // up to moment 3
+    a.frames(2);            // up to moment 3
     a.set(e, "hp", 1 - 2);  // a hit of 2 takes it from 1 to -1
-    a.frames();  // moment 4: "fire2"
+    a.frames();             // moment 4: "fire2"
     EXPECT_EQ(a.count("enemy"), 0u);
     EXPECT_EQ(a.global(Global::points), 60);
     auto sounds = a.sounds();

@@ -64,8 +64,8 @@ TEST(EnemyFire, EveryFireReaimsEveryLiveProjectileStraightLeft) {
     a.make("score", 512, 384);
     a.make("playerspaceship", 2000, 100);
     auto& shot = a.make("enemy4_special", 700, 200);
-    auto& dud = a.make("object306", 900, 600);       // laid by the wave spawner
-    auto& drop = a.make("object3061", 1500, 300);    // a drop outside the room on the right
+    auto& dud = a.make("object306", 900, 600);     // laid by the wave spawner
+    auto& drop = a.make("object3061", 1500, 300);  // a drop outside the room on the right
     a.frames();
     EXPECT_EQ(dud.x, 900);  // a dud stands still until a fire reaches it
     auto& enemy = a.make("enemy", 300, 384);
@@ -114,7 +114,6 @@ TEST(EnemyFire, DudsOffTheLeftEdgeAreRemovedSoTheirNumberStaysBounded) {
     // Five enemies firing every step once their schedule has run out, duds crossing at 9 px a step.
     EXPECT_GT(most, 400u);
     EXPECT_LT(most, 700u);
-
 }
 
 TEST(EnemyFire, OnlyDudsMovingLeftAreRemovedOffTheLeftEdge) {

@@ -21,6 +21,7 @@ std::vector<std::string> expectedSchedule() {
         int first, last, stride;
         std::set<int> less;
     };
+    // clang-format off
     const std::map<std::string, std::pair<std::vector<Run>, std::vector<int>>> table{
         {"movement", {{}, {0}}},
         {"fire2", {{{1, 2794, 3, {136, 238, 370, 1120, 1381, 2173, 2194, 2587}}}, {387}}},
@@ -30,6 +31,7 @@ std::vector<std::string> expectedSchedule() {
         {"fire", {{}, {136, 238, 370, 1120, 1381, 2173, 2587}}},
         {"move fire2", {{}, {2194}}},
     };
+    // clang-format on
     std::vector<std::string> steps(2795);
     for (const auto& [state, entry] : table) {
         for (const auto& run : entry.first)
@@ -53,8 +55,8 @@ TEST(EnemySchedule, EveryStepMatchesTheTableByString) {
 
     std::map<std::string, int> counts;
     for (const auto& s : schedule) ++counts[s];
-    const std::map<std::string, int> table{{"movement", 1}, {"fire2", 925}, {"move up", 928}, {"move right3", 465},
-                                           {"move left2", 468}, {"fire", 7}, {"move fire2", 1}};
+    const std::map<std::string, int> table{{"movement", 1},     {"fire2", 925}, {"move up", 928}, {"move right3", 465},
+                                           {"move left2", 468}, {"fire", 7},    {"move fire2", 1}};
     EXPECT_EQ(counts, table);
 }
 
@@ -64,6 +66,7 @@ TEST(EnemySchedule, ExceptionsAndStretchBoundaries) {
         int step;
         const char* state;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "movement"},       {1, "fire2"},        {2, "move right3"},  {3, "move up"},
         {385, "fire2"},        {386, "move right3"}, {387, "fire2"},     {388, "fire2"},
@@ -72,6 +75,7 @@ TEST(EnemySchedule, ExceptionsAndStretchBoundaries) {
         {2039, "move left2"},  {2042, "move left2"}, {2060, "move left2"}, {2061, "move left2"},
         {2194, "move fire2"},  {2794, "fire2"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(s[static_cast<std::size_t>(c.step)], c.state) << "step " << c.step;
 
     // Fire steps are 3 apart, but 6 across each "fire" or "move fire2" and 2 and 1 around 387.
@@ -81,8 +85,8 @@ TEST(EnemySchedule, ExceptionsAndStretchBoundaries) {
     std::map<int, int> gapAfter;
     for (std::size_t i = 1; i < fires.size(); ++i)
         if (fires[i] - fires[i - 1] != 3) gapAfter[fires[i - 1]] = fires[i] - fires[i - 1];
-    const std::map<int, int> odd{{133, 6}, {235, 6}, {367, 6}, {385, 2}, {387, 1}, {1117, 6},
-                                 {1378, 6}, {2170, 6}, {2191, 6}, {2584, 6}};
+    const std::map<int, int> odd{{133, 6},  {235, 6},  {367, 6},  {385, 2},  {387, 1},
+                                 {1117, 6}, {1378, 6}, {2170, 6}, {2191, 6}, {2584, 6}};
     EXPECT_EQ(gapAfter, odd);
 }
 
@@ -91,6 +95,7 @@ TEST(EnemySchedule, LoaderRefusesBadFilesNamingTheLine) {
         const char* text;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"at 0 \"a\"\nat 0 \"b\"\n", ":2: step 0 already set on line 1"},
         {"at 0 \"a\"\nat 2 \"b\"\n", "step 1 has no string"},
@@ -106,6 +111,7 @@ TEST(EnemySchedule, LoaderRefusesBadFilesNamingTheLine) {
         {"at 0 \"a\"\nsparse\n", ":2: 'sparse' must come before the first step"},
         {"sparse\n", "no steps"},
     };
+    // clang-format on
     testing_support::TempFolder folder;
     for (const auto& c : cases) {
         const auto file = folder.path() / "schedule.txt";
@@ -125,8 +131,8 @@ TEST(EnemySchedule, ASparseFileKeepsItsEmptyNumbersAndListedStepsShareAString) {
     const auto file = folder.path() / "schedule.txt";
     std::ofstream(file) << "sparse\nat 1 4 \"a\"\nevery 5 9 2 \"b\"\nexcept 7 9 \"c\"\n";
     using M = std::optional<std::string>;
-    const std::vector<M> expected{std::nullopt, "a", std::nullopt, std::nullopt, "a", "b", std::nullopt, "c",
-                                  std::nullopt, "c"};
+    const std::vector<M> expected{std::nullopt, "a",          std::nullopt, std::nullopt, "a",
+                                  "b",          std::nullopt, "c",          std::nullopt, "c"};
     EXPECT_EQ(game::loadScheduleMoments(file), expected);
     EXPECT_THROW(game::loadStateSchedule(file), std::runtime_error) << "a dense schedule refuses empty numbers";
     const auto timeline = game::stateTimeline(expected);

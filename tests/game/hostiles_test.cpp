@@ -1,8 +1,8 @@
 // The diagonal fliers, the homing chaser, the hazards, and which kinds carry the ship-hit routine.
 #include <gtest/gtest.h>
 
-#include "engine/core/geometry.h"
 #include "enemies_fixture.h"
+#include "engine/core/geometry.h"
 #include "game/player/ship_hit.h"
 
 namespace {
@@ -13,7 +13,7 @@ using game::Global;
 TEST(Fliers, FlyTheirSlantAndWrapAcrossTheEdgesTheyLeave) {
     struct Case {
         const char* kind;
-        double x, y;                 // placed here; one frame of motion, then the wrap
+        double x, y;  // placed here; one frame of motion, then the wrap
         double afterX, afterY;
     };
     const Case cases[] = {
@@ -128,13 +128,16 @@ TEST(Hazards, TwoHitsInOneStepFromOneHitPointStillKill) {
 
 TEST(ShipHit, EveryHostileCarriesItAndNothingElseHere) {
     const char* carriers[] = {
-        "enemy3", "enemy31", "enemy3_2", "enemy3_21", "enemy4_2", "enemy4_21", "enemy", "enemy1", "turret",
-        "turret1", "turret2", "turret21", "enemy4_special", "astroid", "astroid1", "astroid1_2", "astroid1_21",
-        "astroid1_211", "astroid1_3", "astroid1_31", "astroid1_32", "astroid5", "enemy2", "enemy6",
-        "enemy6stable", "enemy7_right", "enemy7_rightslow", "enemy7_left", "enemy7_leftslow", "enemy21", "enemy211"};
-    const char* harmless[] = {"astroid2", "astroid21", "astroid22", "astroid2_2", "astroid2_21", "astroid2_22",
-                              "astroid2_3", "astroid2_31", "astroid2_32", "object306", "object3061", "forward",
-                              "backward", "right", "left", "rightnleft", "forwardnbackward", "bullet1"};
+        "enemy3",         "enemy31",      "enemy3_2",         "enemy3_21",   "enemy4_2",        "enemy4_21",
+        "enemy",          "enemy1",       "turret",           "turret1",     "turret2",         "turret21",
+        "enemy4_special", "astroid",      "astroid1",         "astroid1_2",  "astroid1_21",     "astroid1_211",
+        "astroid1_3",     "astroid1_31",  "astroid1_32",      "astroid5",    "enemy2",          "enemy6",
+        "enemy6stable",   "enemy7_right", "enemy7_rightslow", "enemy7_left", "enemy7_leftslow", "enemy21",
+        "enemy211"};
+    const char* harmless[] = {"astroid2",    "astroid21",        "astroid22",   "astroid2_2",  "astroid2_21",
+                              "astroid2_22", "astroid2_3",       "astroid2_31", "astroid2_32", "object306",
+                              "object3061",  "forward",          "backward",    "right",       "left",
+                              "rightnleft",  "forwardnbackward", "bullet1"};
     Arena a;
     const auto& kinds = a.world().kinds();
     auto handlesShips = [&](const char* kind) {

@@ -44,6 +44,7 @@ TEST(KillAccounting, EachGroupRunsItsStepsInItsOrder) {
         const char* kind;
         std::vector<std::string> log;
     };
+    // clang-format off
     const Case cases[] = {
         {"enemy3", {"sound 75 0", "drop 75 0"}},                                        // A
         {"turret21", {"sound 250 0", "drop 250 1"}},                                    // B
@@ -53,9 +54,12 @@ TEST(KillAccounting, EachGroupRunsItsStepsInItsOrder) {
         {"astroid2_21", {"sound 0 0", "drop 25 1"}},                                    // F
         {"enemy21", {"sound 0 0", "marker 0 0"}},                                       // hazard: no pay
     };
+    // clang-format on
     auto probes = [](engine::GameDefinition& def) {
         auto probe = [&](const char* kind, const char* label) {
-            def.kinds.info(def.kinds.require(kind)).make = [l = std::string(label)] { return std::make_unique<Probe>(l); };
+            def.kinds.info(def.kinds.require(kind)).make = [l = std::string(label)] {
+                return std::make_unique<Probe>(l);
+            };
         };
         probe("object302", "marker");
         for (const char* drop : {"object3061", "object310", "object352"}) probe(drop, "drop");

@@ -11,9 +11,8 @@ namespace {
 
 using player_test::Arena;
 
-const std::vector<std::string> kBulletKinds{"bullet_deneme_3", "bullet_deneme_4", "bullet3",
-                                            "bullet_deneme_1", "bullet_deneme_6", "bullet_deneme_2",
-                                            "bullet",          "rewardedadsrewardbullet"};
+const std::vector<std::string> kBulletKinds{"bullet_deneme_3", "bullet_deneme_4", "bullet3", "bullet_deneme_1",
+                                            "bullet_deneme_6", "bullet_deneme_2", "bullet",  "rewardedadsrewardbullet"};
 
 // Every kind the pass tests, with the field it lowers.
 const std::vector<std::pair<std::string, const char*>> kHitKinds{

@@ -38,7 +38,7 @@ private:
 };
 
 // Kinds the hit pass and the special bullet must pass without effect.
-inline const std::vector<std::string> kPassedKinds{"enemy21", "enemy211", "enemy4_special", "boss1_bullet1",
+inline const std::vector<std::string> kPassedKinds{"enemy21",    "enemy211",    "enemy4_special", "boss1_bullet1",
                                                    "object3061", "astroid1_21", "astroid2"};
 
 inline std::vector<std::string> hostileKinds() {

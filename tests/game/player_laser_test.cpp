@@ -37,12 +37,12 @@ TEST(Laser, FourBeamsFromTheNoseToJustPastTheRoomEdge) {
         ship.sprite_index = a.t.world.assets().sprite(sprite);
         const Frame f = drawShipFour(a, ship);
         EXPECT_EQ(f.order, (std::vector<Type>{Type::Line, Type::Line, Type::Line, Type::Line, Type::Line, Type::Sprite,
-                                               Type::Line}))
+                                              Type::Line}))
             << sprite;
         ASSERT_EQ(f.lines.size(), 6u);
         const std::vector<double> widths{8, 8, 2, 2, 2, 2};
-        const std::vector<engine::Colour> colours{engine::kRed, engine::kYellow, engine::kRed,
-                                                  engine::kYellow, engine::kRed, engine::kYellow};
+        const std::vector<engine::Colour> colours{engine::kRed,    engine::kYellow, engine::kRed,
+                                                  engine::kYellow, engine::kRed,    engine::kYellow};
         const std::vector<double> alphas{1, 0.5, 1, 0.5, 1, 1};
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
             const auto& l = f.lines[i];
@@ -64,13 +64,13 @@ TEST(Laser, StopsAtAHostileOnTheFirstProbePointAndCrossesGunsAndHazards) {
     // kinds the beams cross.
     std::vector<std::pair<std::string, bool>> cases;
     for (const char* kind :
-         {"enemy",        "enemy1",       "enemy3",          "enemy31",         "enemy3_2",        "enemy3_21",
-          "enemy4_2",     "enemy4_21",    "turret",          "turret1",         "turret2",         "turret21",
-          "enemy6",       "enemy6stable", "enemy7_left",     "enemy7_leftslow", "enemy7_right",    "enemy7_rightslow",
-          "enemy2",       "boss1_4",      "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic",
-          "astroid",      "astroid1",     "astroid1_2",      "astroid1_21",     "astroid1_211",    "astroid1_3",
-          "astroid1_31",  "astroid1_32",  "astroid2",        "astroid2_2",      "astroid2_21",     "astroid2_22",
-          "astroid2_3",   "astroid2_31",  "astroid2_32",     "astroid21",       "astroid22",       "astroid5"})
+         {"enemy",       "enemy1",       "enemy3",          "enemy31",         "enemy3_2",        "enemy3_21",
+          "enemy4_2",    "enemy4_21",    "turret",          "turret1",         "turret2",         "turret21",
+          "enemy6",      "enemy6stable", "enemy7_left",     "enemy7_leftslow", "enemy7_right",    "enemy7_rightslow",
+          "enemy2",      "boss1_4",      "boss2_cinematic", "boss3_cinematic", "boss4_cinematic", "boss5_cinematic",
+          "astroid",     "astroid1",     "astroid1_2",      "astroid1_21",     "astroid1_211",    "astroid1_3",
+          "astroid1_31", "astroid1_32",  "astroid2",        "astroid2_2",      "astroid2_21",     "astroid2_22",
+          "astroid2_3",  "astroid2_31",  "astroid2_32",     "astroid21",       "astroid22",       "astroid5"})
         cases.emplace_back(kind, true);
     for (const char* kind : {"boss1_gun1", "boss2_gun1", "boss2_gun2", "boss3_gun1", "boss3_gun2", "enemy21",
                              "enemy211", "enemy4_special", "boss1_bullet1", "bullet_deneme_3"})

@@ -21,10 +21,12 @@ bool firedShot(Arena& a) {
 }
 
 TEST(PlayerShip, FiresEveryPeriodFromItsFirstStep) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::vector<int>>> cases{
         {"playerspaceship", {1, 24, 47}}, {"spaceshiptwo", {1, 24, 47}},        {"spaceshipthree", {1, 24, 47}},
         {"spaceshipfour", {1, 7, 13, 19, 25, 31, 37, 43, 49}},                  {"spaceshipfive", {1, 17, 33, 49}},
     };
+    // clang-format on
     for (const auto& [kind, expected] : cases) {
         Arena a;
         a.make(kind, 100, 384);
@@ -85,6 +87,7 @@ Volley sorted(Volley v) {
 }
 
 TEST(PlayerShip, VolleySizeByShipAndWeaponLevel) {
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, std::vector<std::size_t>>> cases{
         {"playerspaceship", "bullet_deneme_4", {1, 2, 4, 6, 8, 10, 12, 12}},
         {"spaceshiptwo", "bullet3", {1, 2, 4, 6, 8, 10, 12, 12}},
@@ -92,6 +95,7 @@ TEST(PlayerShip, VolleySizeByShipAndWeaponLevel) {
         {"spaceshipfour", "bullet_deneme_6", {1, 1, 1, 1, 1, 1, 1, 1}},
         {"spaceshipfive", "bullet_deneme_1", {1, 2, 4, 6, 8, 10, 12, 12}},
     };
+    // clang-format on
     for (const auto& [ship, bullet, sizes] : cases)
         for (int level = 1; level <= 8; ++level) {
             const auto v = firstVolley(ship, bullet, level);
@@ -103,6 +107,7 @@ TEST(PlayerShip, VolleySizeByShipAndWeaponLevel) {
 }
 
 TEST(PlayerShip, VolleyOffsetsAndDirections) {
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, int, Volley>> cases{
         {"playerspaceship", "bullet_deneme_4", 1, {{0, 0, 0}}},
         {"playerspaceship", "bullet_deneme_4", 2, {{0, 0, 15}, {0, 0, 345}}},
@@ -120,6 +125,7 @@ TEST(PlayerShip, VolleyOffsetsAndDirections) {
         {"spaceshipfour", "bullet_deneme_6", 1, {{0, 10, 0}}},
         {"spaceshipfour", "bullet_deneme_6", 8, {{0, 10, 0}}},
     };
+    // clang-format on
     for (const auto& [ship, bullet, level, expected] : cases)
         EXPECT_EQ(firstVolley(ship, bullet, level), sorted(expected)) << ship << " level " << level;
 }
@@ -164,11 +170,13 @@ TEST(PlayerShip, EveryVolleyRowOfEveryShip) {
         row({{-24, 8, 0}}, {{0, 64, 0}, {-24, 16, 0}, {-24, 24, 0}, {-24, 32, 0}}),
     };
     const std::vector<Volley> single(7, row({{0, 10, 0}}, none));
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, const std::vector<Volley>*>> ships{
         {"playerspaceship", "bullet_deneme_4", &fan}, {"spaceshiptwo", "bullet3", &rows},
         {"spaceshipthree", "bullet_deneme_3", &block}, {"spaceshipfour", "bullet_deneme_6", &single},
         {"spaceshipfive", "bullet_deneme_1", &fan},
     };
+    // clang-format on
     for (const auto& [ship, bullet, table] : ships)
         for (int level = 1; level <= 8; ++level)
             EXPECT_EQ(firstVolley(ship, bullet, level), table->at(static_cast<std::size_t>(std::min(level, 7) - 1)))
@@ -177,10 +185,12 @@ TEST(PlayerShip, EveryVolleyRowOfEveryShip) {
 
 TEST(PlayerShip, TouchSetsTheTargetOnlyWithinTheSteeringArea) {
     // (touch, target afterwards, whether the ship moves)
+    // clang-format off
     const std::vector<std::tuple<engine::Point, engine::Point, bool>> cases{
         {{0, 400}, {0, 400}, false},   {{400, 0}, {400, 0}, false},   {{901, 400}, {0, 0}, false},
         {{400, 769}, {0, 0}, false},   {{900, 768}, {900, 768}, true}, {{450, 100}, {450, 100}, true},
     };
+    // clang-format on
     for (const auto& [touch, target, moves] : cases) {
         Arena a;
         auto& ship = a.make("spaceshiptwo", 100, 384);
@@ -210,6 +220,7 @@ TEST(PlayerShip, ClearsTheTargetWithin11PxOfItsBoxAfterOneMoreStep) {
 }
 
 TEST(PlayerShip, ShowsItsOwnSpriteDuringTheGraceAndTheNormalOneFromStep160) {
+    // clang-format off
     const std::vector<std::tuple<std::string, std::string, std::string>> cases{
         {"playerspaceship", "spr_playerspaceship", "sp_spaceship"},
         {"spaceshiptwo", "spr_spaceshiptwo", "sp_spaceship2"},
@@ -217,6 +228,7 @@ TEST(PlayerShip, ShowsItsOwnSpriteDuringTheGraceAndTheNormalOneFromStep160) {
         {"spaceshipfour", "spr_spaceshipfour", "sp_spaceship4"},
         {"spaceshipfive", "spr_spaceshipfive", "sp_spaceship5"},
     };
+    // clang-format on
     for (const auto& [kind, grace, normal] : cases) {
         Arena a;
         auto& ship = a.make(kind, 100, 384);
@@ -267,6 +279,7 @@ TEST(PlayerShip, TheEarliestActiveShipDeactivatesTheOtherKindsAndTheBannerObject
 
 TEST(PlayerShip, WrapsAtTheRoomEdges) {
     // (start, target, position after one step)
+    // clang-format off
     const std::vector<std::tuple<engine::Point, engine::Point, engine::Point>> cases{
         {{400, -60}, {400, 700}, {400, -51 + 768}},
         {{400, 800}, {400, 100}, {400, 791 - 768}},
@@ -276,6 +289,7 @@ TEST(PlayerShip, WrapsAtTheRoomEdges) {
         {{400, -60}, {400, -500}, {400, -69 + 768 + 40}},
         {{400, 800}, {400, 1500}, {400, 809 - 768 - 40}},
     };
+    // clang-format on
     for (const auto& [start, target, after] : cases) {
         Arena a;
         auto& ship = a.make("spaceshipfive", start.x, start.y);
@@ -289,10 +303,12 @@ TEST(PlayerShip, WrapsAtTheRoomEdges) {
 
 TEST(PlayerShip, GoesToTheGameOverRoomAtCreationByItsOwnLifeTest) {
     // (ship, life, game-over room asked for)
+    // clang-format off
     const std::vector<std::tuple<std::string, double, bool>> cases{
         {"playerspaceship", -5, true}, {"spaceshiptwo", -5, false}, {"spaceshiptwo", 0, true},
         {"spaceshipfive", 0, true},    {"playerspaceship", 1, false},
     };
+    // clang-format on
     for (const auto& [kind, life, gameOver] : cases) {
         Arena a;
         a.global("life") = life;
@@ -351,10 +367,12 @@ TEST(PlayerShip, F1ReleaseTakesAnyOtherShipOutOfPlayThroughItsStep) {
 }
 
 TEST(PlayerTouchKeys, TheToggleAndTheSpecialButtonAddTheirKeyOnceAtTaps) {
+    // clang-format off
     const std::vector<std::tuple<std::string, engine::Rect, engine::KeyCode>> cases{
         {"activate", {896, 0, 128, 160}, kF1},
         {"rewardedbulletsbutton", {320, 704, 98, 54}, 32},
     };
+    // clang-format on
     for (const auto& [kind, rect, code] : cases) {
         Arena a;
         a.make(kind, 0, 0);

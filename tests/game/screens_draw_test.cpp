@@ -5,6 +5,8 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "screens_support.h"
 
@@ -63,6 +65,41 @@ TEST(ButtonDrawing, TheRestartCaptionTakesTheSettingsAsTheyStand) {
     EXPECT_EQ(textCommand(t, "Restart")->colour, kOrange);
     t.frames(1);
     EXPECT_EQ(textCommand(t, "Game Over")->colour, kOrange) << "the next frame inherits its own settings";
+}
+
+// The texts each game-over button draws, in order: the caption first where it has one, then its
+// label.
+TEST(ButtonDrawing, GameOverButtonsDrawTheirCaptionAndLabelWhereTheyStand) {
+    using Texts = std::vector<std::pair<std::string, engine::Point>>;
+    const Texts quitUnderCaption{{"Game Over", {512, 224}}, {"Quit", {512, 544}}};
+    const Texts restart{{"Restart", {512, 384}}};
+    const std::pair<const char*, Texts> cases[] = {
+        {"object2761", {{"Game Over", {512, 224}}, {"Restart", {512, 384}}}},
+        {"object27611", {{"Quit", {512, 512}}}},
+        {"menu1121", quitUnderCaption},
+        {"menu11111", {{"Menu", {512, 384}}}},
+        {"menu11211", quitUnderCaption},
+        {"menu11212", quitUnderCaption},
+        {"menu11213", quitUnderCaption},
+        {"menu11214", quitUnderCaption},
+        {"menu111111", restart},
+        {"menu111112", restart},
+        {"menu111113", restart},
+        {"menu111114", restart},
+        {"menu111115", {{"Restart", {512, 416}}}},
+        {"object296", {}},
+    };
+    for (const auto& [kind, expected] : cases) {
+        SCOPED_TRACE(kind);
+        TestWorld t(realGame());
+        screens_test::startEmpty(t);
+        t.create(kind, 0, 0);
+        t.frames(1);
+        Texts drawn;
+        for (const auto& c : t.world.draw().commands())
+            if (c.type == engine::DrawCommand::Type::Text) drawn.emplace_back(c.text, c.at);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace {
 
-using screens_test::tapAt;
 using screens_test::roomsEntered;
+using screens_test::tapAt;
 using testing_support::realGame;
 using testing_support::TestWorld;
 

@@ -84,15 +84,21 @@ TEST(Pause, FreezesEveryOtherInstanceAsItStandsAndResumeGoesOnFromThere) {
     t.frames(90);
     EXPECT_EQ(playState(t), frozen);
 
+    // The scheduled enemy's place in its schedule, to see that it goes on from there.
+    engine::Instance& scheduled = *t.world.instancesOf(t.kind("enemy")).front();
+    const int frozenAt = scheduled.timelinePosition();
+
     t.touch(kResumeBand.x, kResumeBand.y);
     t.frames(1);
     EXPECT_EQ(live(t, "deneme3") + live(t, "deneme21"), 0U);
+    EXPECT_EQ(scheduled.timelinePosition(), frozenAt) << "the schedules play before the step that resumes";
     t.lift();
     t.frames(1);
     EXPECT_EQ(t.roomName(), "rmfirstr1");
     EXPECT_TRUE(t.world.exists(t.kind("score")));
     EXPECT_TRUE(t.world.exists(t.kind("playerspaceship")));
     EXPECT_NE(playState(t), frozen);
+    EXPECT_EQ(scheduled.timelinePosition(), frozenAt + 1) << "one frame on from where it froze";
 }
 
 TEST(Pause, ASecondShiftPilesUpPauseButtonsThatResumeRemovesAll) {
@@ -127,6 +133,27 @@ TEST(Pause, MainMenuGoesToLevelSelectWhereTheHeldCtrlOpensLevelSixIfShown) {
         t.lift();
         t.frames(1);
     }
+}
+
+// Alt held as the pause begins: its release brings every instance back and leaves the pause
+// buttons standing, and the score object, active again, hides them at its next step.
+TEST(Pause, ResumesReleaseBringsEverythingBackWithoutClosingTheMenu) {
+    TestWorld t(realGame());
+    playRound(t);
+    t.press(18);
+    t.frames(1);
+    t.press(16);
+    t.frames(1);
+    t.release(16);
+    t.frames(1);
+    ASSERT_FALSE(t.world.exists(t.kind("score")));
+    t.release(18);
+    t.frames(1);
+    EXPECT_TRUE(t.world.exists(t.kind("score")));
+    EXPECT_TRUE(t.world.exists(t.kind("spawner")));
+    EXPECT_EQ(live(t, "deneme3"), 1U);
+    EXPECT_EQ(live(t, "deneme21"), 1U);
+    EXPECT_EQ(t.world.count(t.kind("deneme3")) + t.world.count(t.kind("deneme21")), 0U);
 }
 
 TEST(Pause, TheMiddleBandsWhilePlayingChangeNothing) {

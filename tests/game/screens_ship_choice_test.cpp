@@ -14,10 +14,10 @@ using testing_support::realGame;
 using testing_support::TestWorld;
 
 const char* const kEntryRooms[] = {
-    "rmfirst",      "rmsecond",      "rmthird",         "rmfourth",      "rmfifth",      "rmsixth",
-    "rmseventh",    "rmeighth",      "rmnineth",        "rmtenth",       "rmeleventh",   "rmtwelfth",
-    "rmthirdteenth", "rmfourteenth", "rmfifteenth",     "rmsixteenth",   "rmseventeenth", "rmeighteenth",
-    "rmnineteenth", "rmtwentieth",   "rmtwentyoneth",   "rmtwentytwoth", "rmtwentythreeth", "rmtwentyfourth",
+    "rmfirst",       "rmsecond",     "rmthird",       "rmfourth",      "rmfifth",         "rmsixth",
+    "rmseventh",     "rmeighth",     "rmnineth",      "rmtenth",       "rmeleventh",      "rmtwelfth",
+    "rmthirdteenth", "rmfourteenth", "rmfifteenth",   "rmsixteenth",   "rmseventeenth",   "rmeighteenth",
+    "rmnineteenth",  "rmtwentieth",  "rmtwentyoneth", "rmtwentytwoth", "rmtwentythreeth", "rmtwentyfourth",
     "rmtwentyfifth", "room183"};
 constexpr engine::KeyCode kSlotKeys[] = {8, 18, 13, 37, 39};
 

@@ -29,6 +29,7 @@ TEST(TouchKeys, TouchesThatBeginOnOneScreenActOnTheNext) {
         bool armed;  // a tap anywhere on the screen first
         engine::Point touch;
         std::vector<std::string> entered;  // by the touch and its lift, in order
+        // clang-format off
     } cases[] = {
         {"rmmenu", 0, false, {400, 260}, {}},  // the first tap only registers
         {"rmmenu", 0, true, {400, 260}, {"lvlselect", "rmfirst"}},
@@ -41,6 +42,7 @@ TEST(TouchKeys, TouchesThatBeginOnOneScreenActOnTheNext) {
         {"rmsecond", 0, true, {500, 150}, {}},  // the gap between slots 1 and 2
         {"rmsecond", 0, true, {300, 70}, {}},   // left of the column
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.room) + " at " + std::to_string(c.touch.x) + "," + std::to_string(c.touch.y));
         TestWorld t(realGame());
@@ -63,7 +65,8 @@ TEST(TouchKeys, ManyTapsLeaveOneEntryPerDistinctKeyAndRoomsKeepThem) {
     enterWith(t, "lvlselect");
     for (int i = 0; i < 5; ++i) tapAt(t, kNowhere.x, kNowhere.y);
     std::set<std::pair<std::vector<double>, engine::KeyCode>> distinct;
-    for (const auto& e : t.world.touchKeys().entries()) distinct.insert({{e.rect.x, e.rect.y, e.rect.w, e.rect.h}, e.code});
+    for (const auto& e : t.world.touchKeys().entries())
+        distinct.insert({{e.rect.x, e.rect.y, e.rect.w, e.rect.h}, e.code});
     EXPECT_EQ(distinct.size(), t.world.touchKeys().size());
     EXPECT_GT(t.world.touchKeys().size(), onMenu);
 
@@ -79,6 +82,7 @@ TEST(Navigation, UpOrDownFlipsMposOfALabelledButtonAndBlocksItsAction) {
     const struct {
         std::vector<std::vector<engine::KeyCode>> frames;  // keys pressed, frame by frame
         double mpos;
+        // clang-format off
     } cases[] = {
         {{{38}}, 1}, {{{87}}, 1}, {{{40}}, 1}, {{{83}}, 1},
         {{{38, 40}}, 0},  // up and down in one frame cancel out
@@ -88,6 +92,7 @@ TEST(Navigation, UpOrDownFlipsMposOfALabelledButtonAndBlocksItsAction) {
         {{{40}, {40}}, 0},
         {{{13}}, 0},  // Enter runs the menu script, which moves nothing
     };
+    // clang-format on
     for (const auto& c : cases) {
         TestWorld t(realGame());
         t.start();
@@ -130,12 +135,14 @@ TEST(Navigation, EnterPressedOrShiftOrSpaceReleasedRunsTheMenuScriptOncePerFrame
     const struct {
         std::vector<engine::KeyCode> down, up;  // keys going down, then up, in one frame
         int runs;
+        // clang-format off
     } cases[] = {
         {{13}, {}, 1}, {{}, {16}, 1}, {{}, {32}, 1},
         {{16}, {}, 0}, {{32}, {}, 0}, {{}, {13}, 0},
         {{13}, {16, 32}, 1},
         {{38}, {40}, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TestWorld t(gameWithCounter());
         screens_test::startEmpty(t);
@@ -164,12 +171,14 @@ TEST(Navigation, ButtonsWithoutLabelsIgnoreUpAndDownAndStillAct) {
         const char* button;
         engine::KeyCode key;
         const char* to;
+        // clang-format off
     } cases[] = {
         {"lvlselect", "menu121", 32, "rmfirst"},
         // Enter held leads to room183, and its release there to slot 3 of the extra set.
         {"lvlselect", "menu1211111111111111111111111111", 13, "room2491111111111111111111111111"},
         {"rmfirst", "menu1111151", 8, "room247"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         TestWorld t(realGame());

@@ -12,7 +12,8 @@ using testing_support::TestWorld;
 TEST(Score, CreationGivesEveryGameVariableItsStartValue) {
     TestWorld t(realGame());
     t.start();
-    for (const char* name : {"life", "points", "roundpoints", "playerLevel", "playerLvl", "reward"}) *t.global(name) = -7;
+    for (const char* name : {"life", "points", "roundpoints", "playerLevel", "playerLvl", "reward"})
+        *t.global(name) = -7;
     t.create("score", 512, 384);
     EXPECT_EQ(*t.global("life"), 100);
     EXPECT_EQ(*t.global("points"), 0);

@@ -29,6 +29,7 @@ TEST(StateTables, BadLevelTablesNameTheLine) {
         const char* fault;
         std::string text;
         const char* message;
+        // clang-format off
     } cases[] = {
         {"a word too few", "1 1 ra w1 15\nendless 2 rx\n", "table.txt:1: expected"},
         {"threshold 0", "1 1 ra w1 0 lvlselect\nendless 2 rx\n", "table.txt:1: a threshold"},
@@ -39,6 +40,7 @@ TEST(StateTables, BadLevelTablesNameTheLine) {
         {"no endless set", good, "the endless set is missing"},
         {"the wrong endless set", good + "endless 3 rx\n", "must be set 2"},
     };
+    // clang-format on
     EXPECT_EQ(errorOf(good + "endless 2 rx\n", true), "accepted");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -66,9 +66,9 @@ std::vector<std::string> violations(const fs::path& root, const Rules& rules) {
 
 TEST(IncludeGraph, EveryFolderIncludesOnlyWhatItsLibraryMayUse) {
     const Rules rules = readRules(STARLANE_INCLUDE_RULES);
-    for (const char* folder : {"engine/core", "engine/headless", "engine/sdl", "game/common", "game/state",
-                               "game/player", "game/enemies", "game/waves", "game/bosses", "game/screens",
-                               "game/ads", "game", "app"})
+    for (const char* folder :
+         {"engine/core", "engine/headless", "engine/sdl", "game/common", "game/state", "game/player", "game/enemies",
+          "game/waves", "game/bosses", "game/screens", "game/ads", "game", "app"})
         EXPECT_TRUE(rules.contains(folder)) << folder << " has no include rule";
     const std::vector<std::string> bad = violations(STARLANE_SOURCE_DIR, rules);
     std::string all;

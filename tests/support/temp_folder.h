@@ -1,10 +1,10 @@
 // A fresh folder under the system's temporary folder, removed at the end.
 #pragma once
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace testing_support {
 

@@ -46,7 +46,9 @@ public:
         if (id < 0) throw std::invalid_argument("unknown room " + std::string(name));
         return id;
     }
-    engine::Instance& create(std::string_view kindName, double x, double y) { return world.create(kind(kindName), x, y); }
+    engine::Instance& create(std::string_view kindName, double x, double y) {
+        return world.create(kind(kindName), x, y);
+    }
     double* global(std::string_view name) { return world.globals().find(name); }
     std::string roomName() const { return world.room().name; }
 
