@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/headless/services.h"
 #include "dense_round.h"
+#include "engine/headless/services.h"
 #include "round_game.h"
 
 namespace {

@@ -14,8 +14,7 @@ constexpr std::uint64_t kKey = 0x5eed'c0de'1234'abcdULL;
 
 engine::ValueMap mapOf(std::int64_t keys) {
     engine::ValueMap map;
-    for (std::int64_t i = 0; i < keys; ++i)
-        map.add("key" + std::to_string(i), 1.1111111111111111e24 + double(i));
+    for (std::int64_t i = 0; i < keys; ++i) map.add("key" + std::to_string(i), 1.1111111111111111e24 + double(i));
     return map;
 }
 

@@ -8,8 +8,8 @@
 //     use.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "engine/core/world.h"
 #include "engine/headless/services.h"

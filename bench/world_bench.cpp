@@ -23,7 +23,8 @@ public:
 engine::GameDefinition makeGame() {
     engine::GameDefinition g;
     engine::SpriteInfo dot{"dot", "sprites/dot.png", 1, 8, 8, 4, 4, 1, {engine::MaskKind::Rectangle, 0, 0, 7, 7}};
-    engine::SpriteInfo ring{"ring", "sprites/ring.png", 4, 48, 48, 24, 24, 1, {engine::MaskKind::Ellipse, 0, 0, 47, 47}};
+    engine::SpriteInfo ring{
+        "ring", "sprites/ring.png", 4, 48, 48, 24, 24, 1, {engine::MaskKind::Ellipse, 0, 0, 47, 47}};
     g.assets.addSprite(dot);
     g.assets.addSprite(ring);
     g.kinds.add<Mover>("mover", "dot", 0);

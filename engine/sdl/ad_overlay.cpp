@@ -33,7 +33,8 @@ void drawAdOverlay(SDL_Renderer* renderer, Fonts& fonts, const SimulatedAdServic
     fonts.draw(fonts.noticeLarge(), rewarded ? "Rewarded video (simulated)" : "Advertisement (simulated)",
                {cx, cy - h / 4}, HAlign::Centre, VAlign::Middle, {240, 240, 244}, 1.0);
     const int left = (SimulatedAdService::kCardLength - card->ticks + 59) / 60;
-    fonts.draw(fonts.noticeLarge(), std::to_string(left), {cx, cy}, HAlign::Centre, VAlign::Middle, {255, 160, 64}, 1.0);
+    fonts.draw(fonts.noticeLarge(), std::to_string(left), {cx, cy}, HAlign::Centre, VAlign::Middle, {255, 160, 64},
+               1.0);
     if (card->ticks >= SimulatedAdService::kCardClosable)
         fonts.draw(fonts.noticeSmall(), "Click or press a key to close", {cx, cy + h / 4}, HAlign::Centre,
                    VAlign::Middle, {200, 204, 212}, 1.0);

@@ -10,7 +10,7 @@ namespace engine::sdl {
 class CanvasMapping {
 public:
     virtual ~CanvasMapping() = default;
-    virtual Point windowToCanvas(double x, double y) const = 0;          // mouse events
+    virtual Point windowToCanvas(double x, double y) const = 0;            // mouse events
     virtual Point windowFractionToCanvas(double fx, double fy) const = 0;  // touch events
 };
 

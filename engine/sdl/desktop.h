@@ -21,10 +21,10 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> script;      // input and commands per frame, as headless
     std::optional<std::filesystem::path> screenshot;  // the canvas as PNG after the last frame
     std::optional<std::uint64_t> frames;              // end after this many game frames
-    std::ostream* report = nullptr;                    // the script's reports and a final one, as headless
-    std::uint64_t mapKey = 0;                          // key of the protected map files
-    std::string title = "Starlane";                    // the window's title
-    std::string folderName = "starlane";               // the per-user data folder's name
+    std::ostream* report = nullptr;                   // the script's reports and a final one, as headless
+    std::uint64_t mapKey = 0;                         // key of the protected map files
+    std::string title = "Starlane";                   // the window's title
+    std::string folderName = "starlane";              // the per-user data folder's name
 };
 
 // Returns the process exit status: 0 when the game ended (or the --frames ran), 1 when it could not

@@ -42,7 +42,8 @@ Fonts::Line* Fonts::line(std::size_t font, const std::string& text) {
 void Fonts::draw(FontId font, const std::string& text, Point at, HAlign h, VAlign v, Colour colour, double alpha) {
     if (fonts_.empty() || text.empty()) return;
     if (font >= 0 && static_cast<std::size_t>(font) < fonts_.size() && !fonts_[static_cast<std::size_t>(font)]) return;
-    const std::size_t f = font >= 0 && static_cast<std::size_t>(font) < fonts_.size() ? static_cast<std::size_t>(font) : 0;
+    const std::size_t f =
+        font >= 0 && static_cast<std::size_t>(font) < fonts_.size() ? static_cast<std::size_t>(font) : 0;
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {

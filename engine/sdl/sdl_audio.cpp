@@ -26,16 +26,16 @@ SdlAudio::SdlAudio(const Assets& assets, bool mute) {
         if (open_) {
             ChunkHandle chunk(Mix_LoadWAV(path.string().c_str()));
             if (!chunk)
-                throw std::runtime_error(path.string() + ": cannot be read as sound '" + sound.name + "': " +
-                                         Mix_GetError());
+                throw std::runtime_error(path.string() + ": cannot be read as sound '" + sound.name +
+                                         "': " + Mix_GetError());
             chunks_.push_back(std::move(chunk));
         } else {
             SDL_AudioSpec format;
             Uint8* data = nullptr;
             Uint32 length = 0;
             if (!SDL_LoadWAV(path.string().c_str(), &format, &data, &length))
-                throw std::runtime_error(path.string() + ": cannot be read as sound '" + sound.name + "': " +
-                                         SDL_GetError());
+                throw std::runtime_error(path.string() + ": cannot be read as sound '" + sound.name +
+                                         "': " + SDL_GetError());
             SDL_FreeWAV(data);
         }
     }
@@ -74,8 +74,7 @@ void SdlAudio::start(const SoundBatch::Play& play) {
     Mix_Volume(*voice, play.loop ? kTrackVolume : kEffectVolume);
     if (Mix_PlayChannel(*voice, chunks_[static_cast<std::size_t>(play.sound)].get(), play.loop ? -1 : 0) == *voice)
         voices_.start(*voice, play.sound, play.priority, play.loop);
-    else
-        voices_.free(*voice);
+    else voices_.free(*voice);
 }
 
 }  // namespace engine::sdl

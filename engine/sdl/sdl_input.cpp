@@ -45,7 +45,8 @@ bool SdlInput::handle(const SDL_Event& event) {
         touch(InputEvent::Type::TouchMove, 0, mapping_.windowToCanvas(event.motion.x, event.motion.y));
         return true;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) return true;
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+            return true;
         mouseDown_ = false;
         touch(InputEvent::Type::TouchUp, 0, mapping_.windowToCanvas(event.button.x, event.button.y));
         return true;

@@ -16,7 +16,6 @@
 
 namespace engine::sdl {
 
-
 class SdlInput final : public InputSource {
 public:
     explicit SdlInput(const CanvasMapping& mapping) : mapping_(mapping) {}

@@ -39,16 +39,16 @@ Window::Window(const std::string& title, bool fullscreen) {
     if (!window_) fail("cannot open the window");
     SDL_SetWindowMinimumSize(window_.get(), kCanvas.width / 4, kCanvas.height / 4);
     // Vsync first; some drivers (the dummy one among them) refuse a renderer that asks for it.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    renderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) fail("cannot make a renderer for the window");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kCanvas.width, kCanvas.height));
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvas.width,
+                                    kCanvas.height));
     if (!canvas_) fail("cannot make the canvas");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
@@ -97,7 +97,8 @@ void Window::saveCanvas(const std::filesystem::path& file) {
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, kCanvas.width, kCanvas.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shot) fail("cannot make the screenshot");
     beginCanvas();
-    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    const int read =
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     endCanvas();
     if (read != 0) fail("cannot read the canvas back");
     if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) fail("cannot write " + file.string());

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/canvas.h"
+#include "engine/sdl/canvas_mapping.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/sdl_handles.h"
-#include "engine/sdl/canvas_mapping.h"
 
 namespace engine::sdl {
 

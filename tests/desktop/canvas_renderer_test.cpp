@@ -13,8 +13,7 @@ namespace {
 using engine::DrawCommand;
 using Type = engine::DrawCommand::Type;
 
-constexpr Uint32 kGreen = 0xFF00FF00, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kBlack = 0xFF000000,
-                 kWhite = 0xFFFFFFFF;
+constexpr Uint32 kGreen = 0xFF00FF00, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 // Draws commands with SDL's software renderer into a 64 x 64 picture. The sprite "s" has two
 // frames of 8 x 4 with its origin at (2, 1): frame 0 red with a green top-left pixel, frame 1 blue.

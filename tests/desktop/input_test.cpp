@@ -64,8 +64,9 @@ protected:
 
 TEST_F(SdlInputTest, TheLeftButtonIsTheFingerInCanvasCoordinates) {
     feed({mouseMotion(5, 5),  // not pressed: nothing
-          mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50),
-          mouseMotion(110, 60), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 70), mouseMotion(130, 80)});
+          mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1),
+          mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), mouseMotion(110, 60),
+          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 70), mouseMotion(130, 80)});
     const auto events = input.poll();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].type, Type::TouchDown);

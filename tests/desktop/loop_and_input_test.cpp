@@ -18,7 +18,7 @@ TEST(LetterboxTest, FitsTheCanvasAndMapsBarsOutsideIt) {
     const Point centre = wide.toCanvas({960, 540});
     EXPECT_DOUBLE_EQ(centre.x, 512);
     EXPECT_DOUBLE_EQ(centre.y, 384);
-    EXPECT_LT(wide.toCanvas({10, 540}).x, 0);     // in the left bar
+    EXPECT_LT(wide.toCanvas({10, 540}).x, 0);       // in the left bar
     EXPECT_GT(wide.toCanvas({1910, 540}).x, 1024);  // in the right bar, where strips reach
 
     const Letterbox tall = Letterbox::fit(1024, 768, 800, 1000);  // bars above and below
@@ -42,11 +42,11 @@ TEST(StepClockTest, RunsSixtyStepsASecondAndDropsALongStall) {
 TEST(KeyMapTest, KeyboardKeysGiveTheGameSKeyCodes) {
     const std::vector<std::pair<SDL_Keycode, int>> keys = {
         {SDLK_BACKSPACE, 8}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_LSHIFT, 16}, {SDLK_RSHIFT, 16},
-        {SDLK_LCTRL, 17},   {SDLK_RALT, 18},    {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},  {SDLK_PAGEUP, 33},
+        {SDLK_LCTRL, 17},    {SDLK_RALT, 18},   {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},  {SDLK_PAGEUP, 33},
         {SDLK_PAGEDOWN, 34}, {SDLK_END, 35},    {SDLK_HOME, 36},     {SDLK_LEFT, 37},   {SDLK_UP, 38},
-        {SDLK_RIGHT, 39},   {SDLK_DOWN, 40},    {SDLK_INSERT, 45},   {SDLK_DELETE, 46}, {SDLK_1, 49},
-        {SDLK_a, 65},       {SDLK_d, 68},       {SDLK_r, 82},        {SDLK_s, 83},      {SDLK_w, 87},
-        {SDLK_F1, 112},     {SDLK_F4, 115},     {SDLK_F12, 123},
+        {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},   {SDLK_INSERT, 45},   {SDLK_DELETE, 46}, {SDLK_1, 49},
+        {SDLK_a, 65},        {SDLK_d, 68},      {SDLK_r, 82},        {SDLK_s, 83},      {SDLK_w, 87},
+        {SDLK_F1, 112},      {SDLK_F4, 115},    {SDLK_F12, 123},
     };
     for (const auto& [key, code] : keys) EXPECT_EQ(engine::sdl::gameKeyCode(key), code) << "SDL key " << key;
     EXPECT_FALSE(engine::sdl::gameKeyCode(SDLK_q));

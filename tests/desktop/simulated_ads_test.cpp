@@ -85,7 +85,7 @@ TEST_F(SimulatedAdsTest, RewardedVideoIsWatchedOnlyWhenItsCardRunsToTheEnd) {
     ticks(SimulatedAdService::kCardLength);
     EXPECT_FALSE(ads.frozen());
     EXPECT_EQ(answerTypes(), (std::vector<std::string>{"rewardedvideo_adopened", "rewardedvideo_videostarted",
-                                                        "rewardedvideo_watched"}));
+                                                       "rewardedvideo_watched"}));
 
     ads.showRewardedVideo("rewarded");
     ticks(SimulatedAdService::kCardClosable);
