@@ -2,7 +2,6 @@
 
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "engine/core/world.h"
 #include "game/enemies/hostile.h"

@@ -3,7 +3,6 @@
 // by one hit point and is used up; touching an enemy211 that shows sprite354 makes it emit a fan
 // of seven burst bullets, which are player bullets.
 #include <array>
-#include <string>
 
 #include "engine/core/key_codes.h"
 #include "engine/core/world.h"
