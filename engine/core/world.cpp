@@ -38,12 +38,7 @@ Instance& World::make(KindId kind, double x, double y, double depth, bool runCre
     inst.depth = depth;
     inst.sprite_index = info.sprite.empty() ? kNoSprite : game_.assets.findSprite(info.sprite);
     instances_.push_back(std::move(owned));
-    const auto slot = static_cast<std::size_t>(info.number);
-    if (slot >= byKind_.size()) {
-        byKind_.resize(slot + 1);
-        leftAlone_.resize(slot + 1, 0);
-    }
-    byKind_[slot].push_back(&inst);
+    byKind_[static_cast<std::size_t>(info.number)].push_back(&inst);
     byId_.emplace(inst.id_, &inst);
     for (unsigned e = 0; e < kEvents; ++e)
         if (handles(info.number, e)) stageLists_[e].members.push_back(&inst);
