@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/draw.h"
 #include "engine/core/geometry.h"
@@ -33,11 +35,30 @@ void Instance::setVspeed(double v) {
     if (speed_ > 0) turnTo(pointDirection({0, 0}, {hspeed_, vspeed_}));
 }
 
+std::size_t Instance::alarmSlot(int index) {
+    if (index < 0 || index >= kAlarms) throw std::out_of_range("no alarm " + std::to_string(index));
+    return static_cast<std::size_t>(index);
+}
+
+Instance::Timers& Instance::timers() {
+    if (!timers_) timers_ = std::make_unique<Timers>();
+    return *timers_;
+}
+
+void Instance::setAlarm(int index, int steps) {
+    const std::size_t slot = alarmSlot(index);
+    if (steps <= 0 && !timers_) return;  // every alarm is off already
+    timers().alarms[slot] = steps > 0 ? steps : -1;
+    const auto bit = static_cast<std::uint16_t>(1U << slot);
+    alarmsSet_ = static_cast<std::uint16_t>(steps > 0 ? alarmsSet_ | bit : alarmsSet_ & ~bit);
+}
+
 void Instance::startTimeline(TimelineId timeline, int position, bool loop) {
-    timeline_ = timeline;
-    timelinePosition_ = position;
+    Timers& t = timers();
+    t.timeline = timeline;
+    t.timelinePosition = position;
+    t.timelineLoop = loop;
     timelineRunning_ = true;
-    timelineLoop_ = loop;
 }
 
 double Instance::spriteWidth() const {
@@ -56,16 +77,17 @@ void Instance::learnMask() const {
 }
 
 void Instance::placeShape() const {
+    if (!placed_) placed_ = std::make_unique<PlacedShape>();
+    Shape& shape = placed_->shape;
     if (!hasMask()) {
-        shape_ = Shape{};
-        shape_.centre = {x, y};
-        shape_.bounds = {x, y, x, y};
+        shape = Shape{};
+        shape.centre = {x, y};
+        shape.bounds = {x, y, x, y};
     } else {
         const auto& info = world_->assets().spriteInfo(sprite_index);
-        shape_ = placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
+        shape = placeMask(info.mask, {x, y, info.originX, info.originY, image_xscale, image_yscale, image_angle});
     }
-    shapeKey_ = {x, y, image_angle, image_xscale, image_yscale, sprite_index};
-    shapeValid_ = true;
+    placed_->key = {x, y, image_angle, image_xscale, image_yscale, sprite_index};
 }
 
 void Instance::onDraw(Draw& draw) { drawSelf(draw); }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/fields.h"
 #include "engine/core/geometry.h"
@@ -20,9 +22,9 @@ class Draw;
 class ValueMap;
 
 class Instance {
-    // What the stages and sweeps read of every instance comes first, so that a sweep over
-    // thousands of them reads one or two cache lines of each.
-    World* world_ = nullptr;
+    // The fields are laid out for the sweeps: what every stage reads (identity, state, motion,
+    // position, depth) fills the first two cache lines, the sprite and look the third, and a
+    // kind's own fields follow close behind; what few instances use is kept apart.
     InstanceId id_ = kNoInstance;
     KindId kind_ = -1;
     bool active_ = true;
@@ -32,6 +34,7 @@ class Instance {
     // which it was activated or deactivated; a stage visits only what was active at its start.
     bool activeAtStageStart_ = true;
     bool timelineRunning_ = false;
+    mutable bool masked_ = false;  // whether sprite maskFor_ has a collision mask
     std::uint16_t alarmsSet_ = 0;  // a bit for each alarm that counts
     std::uint64_t changedInStage_ = 0;
     double speed_ = 0;
@@ -53,6 +56,7 @@ public:
     double xprevious = 0;
     double yprevious = 0;
     double depth = 0;
+    double image_angle = 0;  // of the look; here, since re-aims write it with the motion
 
     double speed() const { return speed_; }
     double direction() const { return direction_; }
@@ -75,34 +79,37 @@ public:
         setSpeed(s);
     }
 
-    // ---- look
+    // ---- look (image_angle is with the motion above)
     SpriteId sprite_index = kNoSprite;
+
+private:
+    mutable SpriteId maskFor_ = kNoSprite;
+    World* world_ = nullptr;
+
+public:
     double image_index = 0;
     double image_speed = 1;
-    double image_angle = 0;
     double image_xscale = 1;
     double image_yscale = 1;
-    Colour image_blend = kWhite;
     double image_alpha = 1;
+    Colour image_blend = kWhite;
 
     // ---- alarms: a value above 0 counts down once per step; reaching 0 runs onAlarm.
     static constexpr int kAlarms = 12;
-    void setAlarm(int index, int steps) {
-        const auto slot = static_cast<std::size_t>(index);
-        alarms_.at(slot) = steps > 0 ? steps : -1;
-        const auto bit = static_cast<std::uint16_t>(1U << slot);
-        alarmsSet_ = static_cast<std::uint16_t>(steps > 0 ? alarmsSet_ | bit : alarmsSet_ & ~bit);
+    void setAlarm(int index, int steps);  // an index outside 0..11 throws std::out_of_range
+    int alarm(int index) const {
+        const std::size_t slot = alarmSlot(index);
+        return timers_ ? timers_->alarms[slot] : -1;
     }
-    int alarm(int index) const { return alarms_.at(static_cast<std::size_t>(index)); }
 
     // ---- timeline play
     void startTimeline(TimelineId timeline, int position = 0, bool loop = false);
     void stopTimeline() { timelineRunning_ = false; }
-    TimelineId timelineIndex() const { return timeline_; }
-    int timelinePosition() const { return timelinePosition_; }
+    TimelineId timelineIndex() const { return timers_ ? timers_->timeline : -1; }
+    int timelinePosition() const { return timers_ ? timers_->timelinePosition : 0; }
     bool timelineRunning() const { return timelineRunning_; }
-    bool timelineLoop() const { return timelineLoop_; }
-    void setTimelinePosition(int p) { timelinePosition_ = p; }
+    bool timelineLoop() const { return timers_ && timers_->timelineLoop; }
+    void setTimelinePosition(int p) { timers().timelinePosition = p; }
 
     // ---- identity and state
     InstanceId id() const { return id_; }
@@ -116,9 +123,9 @@ public:
     double spriteHeight() const;
     // The collision shape at the current position, angle and scale.
     const Shape& shape() const {
-        if (!shapeValid_ || !(shapeKey_ == ShapeKey{x, y, image_angle, image_xscale, image_yscale, sprite_index}))
+        if (!placed_ || !(placed_->key == ShapeKey{x, y, image_angle, image_xscale, image_yscale, sprite_index}))
             placeShape();
-        return shape_;
+        return placed_->shape;
     }
     // The bounding box of the shape; without a sprite, the position itself.
     Box bounds() const { return shape().bounds; }
@@ -175,10 +182,18 @@ private:
             turnTo(normaliseAngle(degrees));
     }
 
-    std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    TimelineId timeline_ = -1;
-    int timelinePosition_ = 0;
-    bool timelineLoop_ = false;
+    static std::size_t alarmSlot(int index);
+
+    // What only some instances use, and the sweeps do not read, is kept apart and made on first
+    // use, so that it does not stand between the fields above and a kind's own.
+    struct Timers {
+        std::array<int, kAlarms> alarms{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        TimelineId timeline = -1;
+        int timelinePosition = 0;
+        bool timelineLoop = false;
+    };
+    Timers& timers();
+    std::unique_ptr<Timers> timers_;
 
     // The last placed shape and what it was placed from; reused while none of these change.
     struct ShapeKey {
@@ -186,12 +201,11 @@ private:
         SpriteId sprite;
         bool operator==(const ShapeKey&) const = default;
     };
-    mutable ShapeKey shapeKey_{0, 0, 0, 0, 0, kNoSprite};
-    mutable Shape shape_;
-    mutable bool shapeValid_ = false;
-    // Whether sprite maskFor_ has a collision mask.
-    mutable SpriteId maskFor_ = kNoSprite;
-    mutable bool masked_ = false;
+    struct PlacedShape {
+        ShapeKey key;
+        Shape shape;
+    };
+    mutable std::unique_ptr<PlacedShape> placed_;
 
     void placeShape() const;
     void learnMask() const;

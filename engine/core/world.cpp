@@ -407,12 +407,14 @@ void World::dispatchAnswers() {
 void World::runTimelines() {
     beginStage();
     visit(instances_, [&](Instance& i) {
-        if (!i.timelineRunning_ || i.timeline_ < 0) return;
-        const Timeline& t = game_.timelines.get(i.timeline_);
-        const int position = i.timelinePosition_;
-        i.timelinePosition_ = position + 1;
+        if (!i.timelineRunning_) return;  // a running timeline has its timers made
+        Instance::Timers& timers = *i.timers_;
+        if (timers.timeline < 0) return;
+        const Timeline& t = game_.timelines.get(timers.timeline);
+        const int position = timers.timelinePosition;
+        timers.timelinePosition = position + 1;
         if (const auto* action = t.at(position)) (*action)(i);
-        if (i.timelineLoop_ && i.timelinePosition_ > t.last()) i.timelinePosition_ = 0;
+        if (timers.timelineLoop && timers.timelinePosition > t.last()) timers.timelinePosition = 0;
     });
 }
 
@@ -420,7 +422,7 @@ void World::runAlarms() {
     beginStage();
     visit(instances_, [](Instance& i) {
         for (int a = 0; a < Instance::kAlarms && i.alarmsSet_ && inPlay(&i); ++a) {
-            int& value = i.alarms_[static_cast<std::size_t>(a)];
+            int& value = i.timers_->alarms[static_cast<std::size_t>(a)];
             if (value > 0 && --value == 0) {
                 value = -1;
                 i.alarmsSet_ = static_cast<std::uint16_t>(i.alarmsSet_ & ~(1U << a));
