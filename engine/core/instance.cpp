@@ -41,7 +41,10 @@ std::size_t Instance::alarmSlot(int index) {
 }
 
 Instance::Timers& Instance::timers() {
-    if (!timers_) timers_ = std::make_unique<Timers>();
+    if (!timers_) {
+        timers_ = std::make_unique<Timers>();
+        if (world_) world_->timersMade(*this);
+    }
     return *timers_;
 }
 

@@ -43,6 +43,7 @@ Instance& World::make(KindId kind, double x, double y, double depth, bool runCre
     for (unsigned e = 0; e < kEvents; ++e)
         if (handles(info.number, e)) stageLists_[e].members.push_back(&inst);
     drawOrder_.push_back(&inst);
+    if (inst.timers_) timersMade(inst);  // made by the constructor, before the instance had a world
     if (runCreate) inst.onCreate();
     return inst;
 }
@@ -333,6 +334,7 @@ void World::removeDead(bool now) {
         if (kindsWithDead[k]) std::erase_if(byKind_[k], dead);
     for (auto& stage : stageLists_) std::erase_if(stage.members, dead);
     std::erase_if(drawOrder_, dead);
+    std::erase_if(timed_, dead);
     for (const auto& i : instances_)
         if (!i->alive_) byId_.erase(i->id_);
     instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& i) { return !i->alive_; }),
@@ -404,9 +406,24 @@ void World::dispatchAnswers() {
     for (const ValueMap& answer : answers) visit(list, [&](Instance& i) { i.onAsync(answer); });
 }
 
+// An instance that gets its timers while the stage runs is visited in the same stage when its turn
+// is still to come, as in a sweep over every instance; only instances with timers are visited.
+void World::timersMade(Instance& instance) {
+    const auto at = std::upper_bound(timed_.begin(), timed_.end(), instance.id_,
+                                     [](InstanceId id, const Instance* i) { return id < i->id_; });
+    if (static_cast<std::size_t>(at - timed_.begin()) <= timedAt_) ++timedAt_;
+    timed_.insert(at, &instance);
+}
+
+template <class Fn>
+void World::visitTimed(Fn&& fn) {
+    for (timedAt_ = 0; timedAt_ < timed_.size(); ++timedAt_)
+        if (Instance* i = timed_[timedAt_]; inStage(*i)) fn(*i);
+}
+
 void World::runTimelines() {
     beginStage();
-    visit(instances_, [&](Instance& i) {
+    visitTimed([&](Instance& i) {
         if (!i.timelineRunning_) return;  // a running timeline has its timers made
         Instance::Timers& timers = *i.timers_;
         if (timers.timeline < 0) return;
@@ -420,7 +437,7 @@ void World::runTimelines() {
 
 void World::runAlarms() {
     beginStage();
-    visit(instances_, [](Instance& i) {
+    visitTimed([](Instance& i) {
         for (int a = 0; a < Instance::kAlarms && i.alarmsSet_ && inPlay(&i); ++a) {
             int& value = i.timers_->alarms[static_cast<std::size_t>(a)];
             if (value > 0 && --value == 0) {

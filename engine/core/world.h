@@ -219,6 +219,9 @@ private:
     const std::vector<Instance*>& stageList(unsigned event);
     template <class List, class Fn>
     void visit(const List& list, Fn&& fn);
+    void timersMade(Instance& instance);
+    template <class Fn>
+    void visitTimed(Fn&& fn);
     void sortDrawOrder();
     std::vector<Instance*> snapshot() const;
     void runTimelines();
@@ -257,6 +260,10 @@ private:
     std::vector<std::uint32_t> leftAlone_;              // by kind number: a bit per event it ignores
     std::array<StageList, kEvents> stageLists_;
     std::vector<Instance*> drawOrder_;  // live instances, higher depth first, then by id
+    // The instances that have alarms or timeline play made, in id order, and where the stage
+    // that visits them stands in the list.
+    std::vector<Instance*> timed_;
+    std::size_t timedAt_ = 0;
     std::uint64_t stage_ = 0;
     InstanceId stageLimit_ = 0;  // ids from here on were made during the stage
     std::unordered_map<InstanceId, Instance*> byId_;
