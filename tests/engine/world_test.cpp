@@ -129,6 +129,29 @@ TEST_F(WorldTest, AlarmFiresInItsNthFrameAndStandsStillWhileDeactivated) {
     EXPECT_EQ(logged("1:a.alarm2"), 1);
 }
 
+// Alarms set during the alarm stage on instances that had none: a later one counts down in the
+// same stage, an earlier one from the next frame, and the instance whose handler set them is not
+// visited twice (its other alarm keeps its own count).
+TEST_F(WorldTest, AlarmsSetDuringTheAlarmStageCountFromTheTurnTheyAreSetIn) {
+    t.start("first");
+    Probe& earlier = make("b");
+    Probe& setter = make("a");
+    Probe& later = make("b");
+    setter.setAlarm(0, 1);
+    setter.setAlarm(3, 2);
+    probe::hooks()["a.alarm0"] = [&](engine::Instance&) {
+        earlier.setAlarm(1, 1);
+        later.setAlarm(1, 1);
+    };
+    t.frames(1);
+    EXPECT_TRUE(probe::log().has("3:b.alarm1"));
+    EXPECT_FALSE(probe::log().has("1:b.alarm1"));
+    EXPECT_FALSE(probe::log().has("2:a.alarm3"));
+    t.frames(1);
+    EXPECT_TRUE(probe::log().has("1:b.alarm1"));
+    EXPECT_EQ(logged("2:a.alarm3"), 1);
+}
+
 TEST_F(WorldTest, TimelineStandsStillWhileDeactivatedAndResumesWithoutSkipping) {
     t.start("first");
     Probe& a = make("a");
