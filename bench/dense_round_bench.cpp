@@ -1,7 +1,8 @@
 // The dense round (dense_round.h) headless, and beside it the same work written as a plain
 // structure-of-arrays loop; the "ratio" counter is the engine's frame over the loop's, so the
 // figure compares like with like on whatever machine runs it. The room is restored outside the
-// timed part.
+// timed part. BM_DenseRoundCold runs the frame after the caches have been filled with other
+// memory, as the window's frame finds them after a refresh.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -123,15 +124,16 @@ double handFrameSeconds(int duds) {
     return spent.count() / frames;
 }
 
-void BM_DenseRound(benchmark::State& state) {
-    const int duds = static_cast<int>(state.range(0));
-    HeadlessRound round(duds);
+// Times the round's frames, each after `before`; returns the mean frame in seconds.
+template <class Before>
+double timeFrames(benchmark::State& state, HeadlessRound& round, Before before) {
     for (int i = 0; i < 10; ++i) {
         round.frame();
         round.restore();
     }
     double spent = 0;
     for (auto _ : state) {
+        before();
         const auto begin = Clock::now();
         round.frame();
         const std::chrono::duration<double> took = Clock::now() - begin;
@@ -139,7 +141,13 @@ void BM_DenseRound(benchmark::State& state) {
         spent += took.count();
         round.restore();
     }
-    const double engineFrame = spent / static_cast<double>(state.iterations());
+    return spent / static_cast<double>(state.iterations());
+}
+
+void BM_DenseRound(benchmark::State& state) {
+    const int duds = static_cast<int>(state.range(0));
+    HeadlessRound round(duds);
+    const double engineFrame = timeFrames(state, round, [] {});
     const double handFrame = handFrameSeconds(duds);
     state.counters["instances"] = static_cast<double>(round.instances());
     state.counters["hand_us"] = handFrame * 1e6;
@@ -147,5 +155,17 @@ void BM_DenseRound(benchmark::State& state) {
     state.counters["of_16.7ms"] = engineFrame / (1.0 / 60);
 }
 BENCHMARK(BM_DenseRound)->Arg(5000)->Arg(1000)->Arg(20000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_DenseRoundCold(benchmark::State& state) {
+    HeadlessRound round(static_cast<int>(state.range(0)));
+    std::vector<char> other(64 << 20, 1);  // twice the last-level cache of the machines we measure on
+    constexpr std::size_t kLine = 64;
+    const double engineFrame = timeFrames(state, round, [&] {
+        for (std::size_t n = 0; n < other.size(); n += kLine) ++other[n];
+        benchmark::DoNotOptimize(other.data());
+    });
+    state.counters["of_16.7ms"] = engineFrame / (1.0 / 60);
+}
+BENCHMARK(BM_DenseRoundCold)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
