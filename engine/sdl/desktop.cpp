@@ -143,7 +143,7 @@ private:
     const DesktopOptions& options_;
     SpritePictures pictures_;  // decoding while the window is made, taken by the draw thread
     Window window_;
-    DrawThread draw_;
+    DrawThread draw_;  // makes its part while the rest is made
     SdlAudio audio_;
     DesktopPlatform platform_;
     SimulatedAdService ads_;

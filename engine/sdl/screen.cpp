@@ -22,7 +22,6 @@ Screen::Screen(SDL_Window* window) {
     if (!renderer_) fail("cannot make a renderer for the window");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvas.width,
                                     kCanvas.height));
     if (!canvas_) fail("cannot make the canvas");
