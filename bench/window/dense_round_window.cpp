@@ -1,8 +1,9 @@
 // The window's own figures, to run under a display (Xvfb will do):
 //   - start-up: the real game from its definition to its first frame shown, wall time;
-//   - the main thread's CPU time per frame of the dense round (dense_round.h) in the window,
-//     drawing included, and of an empty room (what the window costs by itself): the difference of
-//     two runs of different lengths, so start-up and shutdown cancel out.
+//   - CPU time per frame of the dense round (dense_round.h) in the window and of an empty room
+//     (what the window costs by itself): of the main thread (the game and the window's events), of
+//     the draw thread, and of the whole process (the GL driver's own threads included); each the
+//     difference of two runs of different lengths, so start-up and shutdown cancel out.
 // Usage: starlane_window_bench [DUDS]   (default 5000)
 #include <algorithm>
 #include <chrono>
@@ -32,11 +33,15 @@ private:
     bench::DenseRound round_;
 };
 
-double threadSeconds() {
+double clockSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+struct FrameCost {
+    double main = 0, draw = 0, process = 0;  // seconds a frame
+};
 
 engine::sdl::DesktopOptions options(std::uint64_t frames) {
     engine::sdl::DesktopOptions o;
@@ -70,23 +75,30 @@ int main(int argc, char** argv) {
     engine::RoomDef empty;
     empty.name = "empty";
     game.rooms.add(empty);
-    // Main-thread CPU seconds a frame in the room, from two runs of different lengths.
+    // CPU seconds a frame in the room, from two runs of different lengths.
     const auto perFrame = [&](std::string_view name) {
         constexpr std::uint64_t kShort = 60, kLong = 660;
-        double cpu[2] = {};
+        FrameCost cost[2];
         for (int i = 0; i < 2; ++i) {
             auto o = options(i == 0 ? kShort : kLong);
             o.firstRoom = game.rooms.find(name);
-            const double before = threadSeconds();
+            o.drawThreadSeconds = &cost[i].draw;
+            const double main = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
             if (engine::sdl::runDesktop(game, o) != 0) std::exit(1);
-            cpu[i] = threadSeconds() - before;
+            cost[i].main = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - main;
+            cost[i].process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - process;
         }
-        return (cpu[1] - cpu[0]) / static_cast<double>(kLong - kShort);
+        const double frames = static_cast<double>(kLong - kShort);
+        return FrameCost{(cost[1].main - cost[0].main) / frames, (cost[1].draw - cost[0].draw) / frames,
+                         (cost[1].process - cost[0].process) / frames};
     };
-    const double dense = perFrame("dense");
-    const double bare = perFrame("empty");
+    const FrameCost dense = perFrame("dense");
+    const FrameCost bare = perFrame("empty");
     std::printf("start-up to the first frame (median of %zu): %.1f ms\n", starts.size(), starts[starts.size() / 2]);
-    std::printf("main thread CPU a frame: dense round with %d duds %.2f ms, empty room %.2f ms\n", duds, dense * 1e3,
-                bare * 1e3);
+    std::printf("CPU a frame (ms)      main thread  draw thread  whole process\n");
+    for (const auto& [label, c] : {std::pair{"dense round", dense}, std::pair{"empty room ", bare}})
+        std::printf("%s %5d duds %8.2f %12.2f %14.2f\n", label, label[0] == 'd' ? duds : 0, c.main * 1e3, c.draw * 1e3,
+                    c.process * 1e3);
     return 0;
 }

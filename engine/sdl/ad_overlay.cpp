@@ -15,15 +15,15 @@ void fill(SDL_Renderer* r, double x, double y, double w, double h, SDL_Color c) 
 
 }  // namespace
 
-void drawAdOverlay(SDL_Renderer* renderer, Fonts& fonts, const SimulatedAdService& ads, int outputW, int outputH) {
-    for (const auto& banner : ads.banners()) {
+void drawAdOverlay(SDL_Renderer* renderer, Fonts& fonts, const AdOverlay& ads, int outputW, int outputH) {
+    for (const auto& banner : ads.banners) {
         if (!banner.shown) continue;
         fill(renderer, banner.x, banner.y, banner.width, banner.height, {96, 100, 108, 235});
         fill(renderer, banner.x, banner.y + banner.height - 2, banner.width, 2, {150, 155, 165, 255});
         fonts.draw(fonts.noticeSmall(), "Ad (simulated)", {banner.x + banner.width / 2, banner.y + banner.height / 2},
                    HAlign::Centre, VAlign::Middle, {230, 232, 236}, 1.0);
     }
-    const auto& card = ads.card();
+    const auto& card = ads.card;
     if (!card) return;
     fill(renderer, 0, 0, outputW, outputH, {12, 14, 20, 240});
     const double cx = outputW / 2.0, cy = outputH / 2.0;

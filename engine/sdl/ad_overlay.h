@@ -3,11 +3,22 @@
 // video over everything, with its countdown.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/simulated_ads.h"
 
 namespace engine::sdl {
 
-void drawAdOverlay(SDL_Renderer* renderer, Fonts& fonts, const SimulatedAdService& ads, int outputW, int outputH);
+// What the overlay shows of the service at one moment, so it can be drawn while the service goes on.
+struct AdOverlay {
+    std::vector<SimulatedAdService::Banner> banners;
+    std::optional<SimulatedAdService::Card> card;
+
+    static AdOverlay of(const SimulatedAdService& ads) { return {ads.banners(), ads.card()}; }
+};
+
+void drawAdOverlay(SDL_Renderer* renderer, Fonts& fonts, const AdOverlay& ads, int outputW, int outputH);
 
 }  // namespace engine::sdl

@@ -15,10 +15,10 @@ bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-void CanvasRenderer::draw() {
+void CanvasRenderer::draw(const std::vector<DrawCommand>& commands) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : commands_) {
+    for (const DrawCommand& c : commands) {
         if (c.type != DrawCommand::Type::Sprite) flushSprites();
         switch (c.type) {
         case DrawCommand::Type::Clear:

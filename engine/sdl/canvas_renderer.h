@@ -1,6 +1,5 @@
-// Presents a frame's draw commands on the window's canvas: sprites with their frame, origin,
-// scale, turn, blend colour and alpha; texts; lines; filled rectangles. The world hands over the
-// commands of every frame it runs; only the last one before a display refresh is drawn.
+// Draws a frame's draw commands on the window's canvas: sprites with their frame, origin, scale,
+// turn, blend colour and alpha; texts; lines; filled rectangles.
 #pragma once
 
 #include <vector>
@@ -12,15 +11,13 @@
 
 namespace engine::sdl {
 
-class CanvasRenderer final : public Renderer {
+class CanvasRenderer {
 public:
     CanvasRenderer(SDL_Renderer* renderer, const Assets& assets, const SpriteTextures& textures, Fonts& fonts)
         : renderer_(renderer), assets_(assets), textures_(textures), fonts_(fonts) {}
 
-    void present(const std::vector<DrawCommand>& commands) override { commands_ = commands; }
-
-    // Draws the last presented frame onto the current render target (the canvas).
-    void draw();
+    // Draws the commands onto the current render target (the canvas).
+    void draw(const std::vector<DrawCommand>& commands);
 
 private:
     // Sprites that follow one another with one texture are drawn as one piece of geometry: a
@@ -34,7 +31,6 @@ private:
     const Assets& assets_;
     const SpriteTextures& textures_;
     Fonts& fonts_;
-    std::vector<DrawCommand> commands_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

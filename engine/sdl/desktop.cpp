@@ -8,14 +8,12 @@
 #include "engine/headless/report.h"
 #include "engine/headless/script.h"
 #include "engine/sdl/ad_overlay.h"
-#include "engine/sdl/canvas_renderer.h"
 #include "engine/sdl/data_folder.h"
 #include "engine/sdl/desktop_platform.h"
-#include "engine/sdl/fonts.h"
+#include "engine/sdl/draw_thread.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/simulated_ads.h"
-#include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/step_clock.h"
 #include "engine/sdl/window.h"
 
@@ -25,7 +23,6 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 constexpr int kMostStepsPerRefresh = 4;
-constexpr std::size_t kTexturesPerRefresh = 4;  // textures made after a refresh until all are made
 
 // STARLANE_ADS_FAIL=1 makes every simulated ad load fail, to try the game's failure paths.
 bool adLoadsFail() {
@@ -45,28 +42,27 @@ public:
         : options_(options),
           pictures_(game.assets),
           window_(options.title, options.fullscreen),
-          textures_(window_.renderer(), game.assets, std::move(pictures_)),
-          fonts_(window_.renderer(), game.assets),
+          draw_(window_.get(), game.assets, pictures_, options.drawThreadSeconds),
           audio_(game.assets, options.mute),
           platform_(window_),
           ads_([this](const std::string& line) { platform_.debugLog(line); }, adLoadsFail()),
           input_(window_),
-          renderer_(window_.renderer(), game.assets, textures_, fonts_),
           files_(dataFolder(options.dataDir, options.folderName), disk_, options.mapKey),
-          world_(game, Services{audio_, input_, renderer_, ads_, platform_, files_}, options.seed) {
+          world_(game, Services{audio_, input_, draw_, ads_, platform_, files_}, options.seed) {
         if (options.script) script_.emplace(headless::parseScript(*options.script, game));
         world_.keepRecords(options.report != nullptr);  // records only feed reports
     }
 
     int run() {
+        draw_.waitReady();
         world_.start(options_.firstRoom);
         audio_.endFrame();
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        std::uint64_t refreshes = 0;
         while (world_.running() && !reachedLastFrame()) {
             pumpEvents();
             if (minimised_) {
+                const auto video = draw_.videoLock();
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
                 clock_.reset();
@@ -76,18 +72,13 @@ public:
             const int steps = clock_.advance(static_cast<double>(now - last) / ticksPerSecond);
             last = now;
             for (int i = 0; i < steps && world_.running() && !reachedLastFrame(); ++i) step();
-            drawWindow();
-            textures_.uploadWaiting(kTexturesPerRefresh);
-            if (++refreshes % 600 == 0) fonts_.sweep();
-            if (!window_.vsync()) {
+            draw_.show(AdOverlay::of(ads_));
+            if (!draw_.vsync()) {
                 const double wait = clock_.untilNext();
                 if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
-        if (options_.screenshot) {
-            drawWindow();
-            window_.saveCanvas(*options_.screenshot);
-        }
+        if (options_.screenshot) draw_.showAndSave(AdOverlay::of(ads_), *options_.screenshot);
         if (options_.report) *options_.report << headless::reportLine(world_, {}, true) << '\n' << std::flush;
         return 0;
     }
@@ -95,9 +86,14 @@ public:
 private:
     bool reachedLastFrame() const { return options_.frames && world_.frame() >= *options_.frames; }
 
+    // The events are taken under the video lock and handled after it.
     void pumpEvents() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        events_.clear();
+        {
+            const auto video = draw_.videoLock();
+            for (SDL_Event e; SDL_PollEvent(&e);) events_.push_back(e);
+        }
+        for (const SDL_Event& e : events_) {
             if (e.type == SDL_QUIT) {
                 quit();
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -144,30 +140,20 @@ private:
                 *options_.report << headless::reportLine(world_, kinds, false) << '\n';
     }
 
-    void drawWindow() {
-        window_.beginCanvas();
-        renderer_.draw();
-        window_.endCanvas();
-        window_.showCanvas();
-        drawAdOverlay(window_.renderer(), fonts_, ads_, window_.outputWidth(), window_.outputHeight());
-        window_.present();
-    }
-
     const DesktopOptions& options_;
-    SpritePictures pictures_;  // decoding while the window is made
+    SpritePictures pictures_;  // decoding while the window is made, taken by the draw thread
     Window window_;
-    SpriteTextures textures_;
-    Fonts fonts_;
+    DrawThread draw_;  // makes its part while the rest is made
     SdlAudio audio_;
     DesktopPlatform platform_;
     SimulatedAdService ads_;
     SdlInput input_;
-    CanvasRenderer renderer_;
     DiskFileSystem disk_;
     Files files_;
     World world_;
     std::optional<headless::ScriptPlayer> script_;  // commands and input of a --script, frame by frame
     StepClock clock_{kStep, kMostStepsPerRefresh};
+    std::vector<SDL_Event> events_;
     bool minimised_ = false;
     bool quitAsked_ = false;
     bool bannerPressed_ = false;

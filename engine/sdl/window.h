@@ -1,9 +1,8 @@
-// The desktop window: a resizable SDL window with a renderer and the game's canvas (kCanvas),
-// which is drawn into off screen and shown scaled and letterboxed. Vsync is asked for; when the
-// driver cannot give it, the frame loop paces itself.
+// The desktop window: a resizable SDL window, and where its points fall on the game's canvas
+// (kCanvas), which is shown in it scaled and letterboxed. What draws into it is the Screen (screen.h),
+// made and used on the draw thread.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/canvas.h"
@@ -26,15 +25,7 @@ class Window final : public CanvasMapping {
 public:
     Window(const std::string& title, bool fullscreen);
 
-    SDL_Renderer* renderer() const { return renderer_.get(); }
-    bool vsync() const { return vsync_; }
-
-    // Drawing goes to the canvas between these two calls.
-    void beginCanvas();
-    void endCanvas();
-    // Shows the canvas letterboxed; the caller may draw overlays in output pixels, then present().
-    void showCanvas();
-    void present();
+    SDL_Window* get() const { return window_.get(); }
 
     // Output (drawable) pixels, which banners use as the device's display pixels.
     int outputWidth() const;
@@ -48,14 +39,8 @@ public:
         return letterbox().toCanvas(windowFractionToOutput(fx, fy));
     }
 
-    // Writes the canvas as a PNG file; throws std::runtime_error when it cannot.
-    void saveCanvas(const std::filesystem::path& file);
-
 private:
     WindowHandle window_;
-    RendererHandle renderer_;
-    TextureHandle canvas_;
-    bool vsync_ = false;
 };
 
 }  // namespace engine::sdl

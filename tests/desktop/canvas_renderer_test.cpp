@@ -59,8 +59,7 @@ protected:
         return c;
     }
     void draw(const std::vector<DrawCommand>& commands) {
-        canvas->present(commands);
-        canvas->draw();
+        canvas->draw(commands);
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 64 * 4);
     }
     Uint32 at(int x, int y) const { return pixels[static_cast<std::size_t>(y * 64 + x)]; }
