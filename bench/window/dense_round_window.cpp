@@ -1,5 +1,6 @@
 // The window's own figures, to run under a display (Xvfb will do):
-//   - start-up: the real game from its definition to its first frame shown, wall time;
+//   - start-up: the real game from its definition to its first frame shown, wall time, and to the
+//     end of the run (the frame shown, then the window unmade);
 //   - CPU time per frame of the dense round (dense_round.h) in the window and of an empty room
 //     (what the window costs by itself): of the main thread (the game and the window's events), of
 //     the draw thread, and of the whole process (the GL driver's own threads included); each the
@@ -57,14 +58,22 @@ engine::sdl::DesktopOptions options(std::uint64_t frames) {
 int main(int argc, char** argv) {
     if (argc > 1) duds = std::atoi(argv[1]);
 
-    std::vector<double> starts;
+    const auto milliseconds = [](auto from, auto to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    std::vector<double> shown, ended;
     for (int run = 0; run < 5; ++run) {
         const auto begin = std::chrono::steady_clock::now();
         const auto game = game::makeDefinition(testing_support::sourceData(), true);
-        if (engine::sdl::runDesktop(game, options(1)) != 0) return 1;
-        starts.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        engine::sdl::DrawFigures figures;
+        auto o = options(1);
+        o.figures = &figures;
+        if (engine::sdl::runDesktop(game, o) != 0 || !figures.firstFrameShown) return 1;
+        ended.push_back(milliseconds(begin, std::chrono::steady_clock::now()));
+        shown.push_back(milliseconds(begin, *figures.firstFrameShown));
     }
-    std::sort(starts.begin(), starts.end());
+    std::sort(shown.begin(), shown.end());
+    std::sort(ended.begin(), ended.end());
 
     auto game = bench::makeRoundGame();
     const auto keeper = game.kinds.add<RoundKeeper>("roundkeeper");
@@ -82,12 +91,14 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 2; ++i) {
             auto o = options(i == 0 ? kShort : kLong);
             o.firstRoom = game.rooms.find(name);
-            o.drawThreadSeconds = &cost[i].draw;
+            engine::sdl::DrawFigures figures;
+            o.figures = &figures;
             const double main = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
             const double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
             if (engine::sdl::runDesktop(game, o) != 0) std::exit(1);
             cost[i].main = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - main;
             cost[i].process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - process;
+            cost[i].draw = figures.drawThreadSeconds;
         }
         const double frames = static_cast<double>(kLong - kShort);
         return FrameCost{(cost[1].main - cost[0].main) / frames, (cost[1].draw - cost[0].draw) / frames,
@@ -95,7 +106,8 @@ int main(int argc, char** argv) {
     };
     const FrameCost dense = perFrame("dense");
     const FrameCost bare = perFrame("empty");
-    std::printf("start-up to the first frame (median of %zu): %.1f ms\n", starts.size(), starts[starts.size() / 2]);
+    std::printf("start-up (median of %zu): to the first frame shown %.1f ms, to the end of that run %.1f ms\n",
+                shown.size(), shown[shown.size() / 2], ended[ended.size() / 2]);
     std::printf("CPU a frame (ms)      main thread  draw thread  whole process\n");
     for (const auto& [label, c] : {std::pair{"dense round", dense}, std::pair{"empty room ", bare}})
         std::printf("%s %5d duds %8.2f %12.2f %14.2f\n", label, label[0] == 'd' ? duds : 0, c.main * 1e3, c.draw * 1e3,

@@ -42,7 +42,7 @@ public:
         : options_(options),
           pictures_(game.assets),
           window_(options.title, options.fullscreen),
-          draw_(window_.get(), game.assets, pictures_, options.drawThreadSeconds),
+          draw_(window_.get(), game.assets, pictures_, options.figures),
           audio_(game.assets, options.mute),
           platform_(window_),
           ads_([this](const std::string& line) { platform_.debugLog(line); }, adLoadsFail()),

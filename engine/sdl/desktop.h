@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/sdl/draw_figures.h"
 
 namespace engine::sdl {
 
@@ -25,7 +26,7 @@ struct DesktopOptions {
     std::uint64_t mapKey = 0;                         // key of the protected map files
     std::string title = "Starlane";                   // the window's title
     std::string folderName = "starlane";              // the per-user data folder's name
-    double* drawThreadSeconds = nullptr;              // given: the draw thread's CPU time, set as it ends
+    DrawFigures* figures = nullptr;                   // given: filled in for benchmarks
 };
 
 // Returns the process exit status: 0 when the game ended (or the --frames ran), 1 when it could not

@@ -1,10 +1,14 @@
 #include "engine/sdl/draw_thread.h"
 
+#include <chrono>
 #include <ctime>
 #include <utility>
 
 #if defined(__linux__)
 #include <pthread.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "engine/sdl/canvas_renderer.h"
@@ -22,18 +26,18 @@ constexpr std::uint64_t kRefreshesPerFontSweep = 600;
 // Writes the thread's CPU seconds as it goes out of scope, when asked to.
 class ThreadClock {
 public:
-    explicit ThreadClock(double* out) : out_(out) {}
+    explicit ThreadClock(DrawFigures* figures) : figures_(figures) {}
     ~ThreadClock() {
-        if (!out_) return;
+        if (!figures_) return;
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        *out_ = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        figures_->drawThreadSeconds = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     }
     ThreadClock(const ThreadClock&) = delete;
     ThreadClock& operator=(const ThreadClock&) = delete;
 
 private:
-    double* out_;
+    DrawFigures* figures_;
 };
 
 // Everything that draws, in the order it is made and unmade.
@@ -64,8 +68,14 @@ struct Drawing {
 
 }  // namespace
 
-DrawThread::DrawThread(SDL_Window* window, const Assets& assets, SpritePictures& pictures, double* cpuSeconds) {
-    thread_ = std::jthread([=, this, &assets, &pictures] { run(window, assets, pictures, cpuSeconds); });
+DrawThread::DrawThread(SDL_Window* window, const Assets& assets, SpritePictures& pictures, DrawFigures* figures) {
+#if defined(__GLIBC__)
+    // The GL driver allocates and frees megabytes at every present. From a thread other than the
+    // first, glibc serves that from a heap it maps for the purpose and unmaps again at the free,
+    // so each frame paid for mapping and faulting in fresh pages. Padding keeps the heap mapped.
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
+    thread_ = std::jthread([=, this, &assets, &pictures] { run(window, assets, pictures, figures); });
 }
 
 void DrawThread::waitReady() {
@@ -93,6 +103,7 @@ void DrawThread::show(AdOverlay ads) {
     if (fresh_) {
         drawing_.swap(latest_);
         fresh_ = false;
+        fromWorld_ = true;
     }
     ads_ = std::move(ads);
     busy_ = true;
@@ -116,11 +127,11 @@ void DrawThread::waitIdle(std::unique_lock<std::mutex>& lock) {
     if (error_) std::rethrow_exception(error_);
 }
 
-void DrawThread::run(SDL_Window* window, const Assets& assets, SpritePictures& pictures, double* cpuSeconds) {
+void DrawThread::run(SDL_Window* window, const Assets& assets, SpritePictures& pictures, DrawFigures* figures) {
 #if defined(__linux__)
     pthread_setname_np(pthread_self(), "starlane-draw");
 #endif
-    const ThreadClock clock(cpuSeconds);
+    const ThreadClock clock(figures);
     std::optional<Drawing> drawing;
     try {
         const std::lock_guard video(video_);
@@ -142,11 +153,14 @@ void DrawThread::run(SDL_Window* window, const Assets& assets, SpritePictures& p
         changed_.wait(lock, [this] { return busy_ || stop_; });
         if (!busy_) break;
         const std::optional<std::filesystem::path> saveTo = std::exchange(saveTo_, std::nullopt);
+        const bool fromWorld = fromWorld_;
         lock.unlock();
         std::exception_ptr error;
         try {
             const std::lock_guard video(video_);
             drawing->show(drawing_, ads_);
+            if (figures && fromWorld && !figures->firstFrameShown)
+                figures->firstFrameShown = std::chrono::steady_clock::now();
             if (saveTo) drawing->screen.saveCanvas(*saveTo);
         } catch (...) {
             error = std::current_exception();

@@ -20,6 +20,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/draw.h"
 #include "engine/sdl/ad_overlay.h"
+#include "engine/sdl/draw_figures.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sprite_pictures.h"
 
@@ -28,9 +29,8 @@ namespace engine::sdl {
 class DrawThread final : public Renderer {
 public:
     // Starts making the screen, the textures and the fonts on the new thread; the pictures must
-    // outlive waitReady(). When cpuSeconds is given, the thread's CPU time is written there as
-    // it ends (for benchmarks).
-    DrawThread(SDL_Window* window, const Assets& assets, SpritePictures& pictures, double* cpuSeconds = nullptr);
+    // outlive waitReady(). Figures, when given, are filled in as the thread goes.
+    DrawThread(SDL_Window* window, const Assets& assets, SpritePictures& pictures, DrawFigures* figures = nullptr);
     ~DrawThread() override;
     DrawThread(const DrawThread&) = delete;
     DrawThread& operator=(const DrawThread&) = delete;
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] std::unique_lock<std::mutex> videoLock() { return std::unique_lock(video_); }
 
 private:
-    void run(SDL_Window* window, const Assets& assets, SpritePictures& pictures, double* cpuSeconds);
+    void run(SDL_Window* window, const Assets& assets, SpritePictures& pictures, DrawFigures* figures);
     void waitIdle(std::unique_lock<std::mutex>& lock);
 
     std::vector<DrawCommand> latest_;  // the loop thread's own
@@ -63,7 +63,8 @@ private:
     AdOverlay ads_;
     std::optional<std::filesystem::path> saveTo_;
     bool ready_ = false;
-    bool busy_ = false;  // a frame is handed over and not yet on screen
+    bool busy_ = false;       // a frame is handed over and not yet on screen
+    bool fromWorld_ = false;  // drawing_ holds commands the world presented
     bool stop_ = false;
     bool vsync_ = false;
     std::exception_ptr error_;
