@@ -43,11 +43,11 @@ protected:
 
     testing_support::TempFolder folder;
     engine::Assets assets;
+    engine::sdl::SdlSession session;
+    engine::sdl::Window window{"draw thread test", false};
 };
 
 TEST_F(DrawThreadTest, ShowsTheLatestFrameAndDrawsItAgainWhenNoNewerCame) {
-    engine::sdl::SdlSession session;
-    engine::sdl::Window window("draw thread test", false);
     SpritePictures pictures(assets);
     DrawThread draw(window.get(), assets, pictures);
     draw.waitReady();
@@ -63,8 +63,6 @@ TEST_F(DrawThreadTest, ShowsTheLatestFrameAndDrawsItAgainWhenNoNewerCame) {
 }
 
 TEST_F(DrawThreadTest, FailuresOnTheThreadReachTheCaller) {
-    engine::sdl::SdlSession session;
-    engine::sdl::Window window("draw thread test", false);
     {
         SpritePictures pictures(assets);
         DrawThread draw(window.get(), assets, pictures);
